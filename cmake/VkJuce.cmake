@@ -1,0 +1,53 @@
+# How the project uses JUCE.
+#
+# The project's libraries (engine, processor, looks, gui) compile against JUCE's headers only,
+# through vk_juce_headers. JUCE's module code is compiled exactly once per executable or
+# plug-in: by vk_juce for the tests, tools and benchmarks, and by the plug-in target itself.
+# Both see the same configuration flags and the same module set, so class layouts agree.
+
+set(VK_JUCE_MODULES
+    juce_core juce_events juce_data_structures juce_graphics juce_gui_basics juce_gui_extra
+    juce_audio_basics juce_audio_formats juce_audio_devices juce_audio_processors juce_audio_utils)
+
+add_library(vk_juce_config INTERFACE)
+target_compile_definitions(vk_juce_config INTERFACE
+    JUCER_ENABLE_GPL_MODE=1
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_REPORT_APP_USAGE=0
+    JUCE_WEB_BROWSER=0
+    JUCE_USE_CURL=0
+    JUCE_USE_FLAC=0
+    JUCE_USE_OGGVORBIS=0
+    JUCE_STRICT_REFCOUNTEDPOINTER=1
+    JUCE_MODAL_LOOPS_PERMITTED=0
+    JUCE_VST3_CAN_REPLACE_VST2=0)
+
+add_library(vk_juce_headers INTERFACE)
+target_include_directories(vk_juce_headers SYSTEM INTERFACE "${JUCE_MODULES_DIR}")
+target_compile_definitions(vk_juce_headers INTERFACE
+    JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
+    $<IF:$<CONFIG:DEBUG>,DEBUG=1 _DEBUG=1,NDEBUG=1 _NDEBUG=1>
+    LINUX=1)
+foreach(module IN LISTS VK_JUCE_MODULES)
+    target_compile_definitions(vk_juce_headers INTERFACE JUCE_MODULE_AVAILABLE_${module}=1)
+endforeach()
+target_link_libraries(vk_juce_headers INTERFACE vk_juce_config)
+
+# JUCE's module code for everything that is not the plug-in.
+add_library(vk_juce STATIC)
+target_link_libraries(vk_juce
+    PRIVATE
+        juce::juce_audio_utils juce::juce_gui_extra
+        juce::juce_recommended_config_flags
+    PUBLIC
+        vk_juce_headers)
+target_compile_definitions(vk_juce PUBLIC JUCE_STANDALONE_APPLICATION=0)
+# JUCE's own sources warn; they are not the project's to fix.
+target_compile_options(vk_juce PRIVATE -w)
+
+# Debian's JUCE is unbundled: the image codecs and zlib come from the system.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VK_SYSTEM_IMAGE_LIBS REQUIRED IMPORTED_TARGET libpng libjpeg zlib)
+add_library(vk_juce_system_libs INTERFACE)
+target_link_libraries(vk_juce_system_libs INTERFACE PkgConfig::VK_SYSTEM_IMAGE_LIBS)
+target_link_libraries(vk_juce PUBLIC vk_juce_system_libs)

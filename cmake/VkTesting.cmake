@@ -28,3 +28,17 @@ function(vk_add_gtest)
     endif()
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${VK_CONFIG};${T_LABELS}")
 endfunction()
+
+# vk_add_benchmark(NAME <name>_bench SOURCES ... LIBS ...): a Google Benchmark executable,
+# built in the plain configuration only and run by scripts/bench (never by the tests).
+find_package(benchmark QUIET)
+function(vk_add_benchmark)
+    cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+    if(NOT VK_CONFIG STREQUAL "default" OR NOT benchmark_FOUND)
+        return()
+    endif()
+    add_executable(${B_NAME} ${B_SOURCES})
+    target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
+    vk_strict_warnings(${B_NAME})
+    set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+endfunction()

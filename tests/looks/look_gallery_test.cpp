@@ -1,0 +1,346 @@
+// Writes PNGs of every look's controls in their states into <build>/gallery, for a person to
+// look at. Not compared with anything: the checks are in the other look tests.
+
+#include "LookBench.h"
+
+#include <VkCLAF_FlatButtonMenu.h>
+#include <VkCLAF_FlatMenu.h>
+#include <VkCLAF_Main.h>
+
+using namespace LookBench;
+
+namespace
+{
+    const juce::Colour editorBackground (0xff111111);
+    constexpr float scale = 2.0f;
+
+    juce::File galleryFolder()
+    {
+        const auto folder = juce::File (VK_GALLERY_DIR);
+        folder.createDirectory();
+        return folder;
+    }
+
+    // A sheet drawn at twice the size, so that details can be seen.
+    struct Sheet
+    {
+        Sheet (int w, int h)
+            : image (juce::Image::ARGB, juce::roundToInt (w * scale), juce::roundToInt (h * scale), true), g (image)
+        {
+            g.fillAll (editorBackground);
+            g.addTransform (juce::AffineTransform::scale (scale));
+        }
+
+        void caption (const juce::String& text, int x, int y, int w = 540)
+        {
+            g.setColour (juce::Colour (0xff8a9aa0));
+            g.setFont (juce::Font ("Robot Regular", 11.0f, juce::Font::plain));
+            g.drawText (text, x, y, w, 14, juce::Justification::centredLeft, true);
+        }
+
+        void place (juce::Component& component, int x, int y)
+        {
+            juce::Graphics::ScopedSaveState state (g);
+            g.setOrigin (x, y);
+            g.reduceClipRegion (component.getLocalBounds());   // windows on the desktop do not clip themselves
+            component.paintEntireComponent (g, true);
+        }
+
+        ::testing::AssertionResult save (const juce::String& name)
+        {
+            const auto file = galleryFolder().getChildFile (name);
+            file.deleteFile();
+            juce::FileOutputStream out (file);
+            juce::PNGImageFormat png;
+
+            if (! out.openedOk() || ! png.writeImageToStream (image, out))
+                return ::testing::AssertionFailure() << "could not write " << file.getFullPathName();
+
+            std::cout << "gallery: " << file.getFullPathName() << std::endl;
+            return ::testing::AssertionSuccess();
+        }
+
+        juce::Image image;
+        juce::Graphics g;
+    };
+}
+
+TEST (Gallery, Fonts)
+{
+    VkCLAF_Main look;
+    ScopedDefaultLook installed (look);
+    Sheet sheet (560, 330);
+
+    int y = 8;
+    for (const auto* name : { "Robot Bold", "Robot Black", "Robot Medium", "Robot Medium Italic", "Robot Regular",
+                              "Robot Bold Italic", "Gloria", "Roboto Bold", "robot bold", "" })
+    {
+        const juce::Font font (name, 22.0f, juce::Font::plain);
+        sheet.caption (juce::String ("\"") + name + "\" -> " + font.getTypefacePtr()->getName() + " "
+                           + font.getTypefacePtr()->getStyle(), 8, y + 4, 220);
+        sheet.g.setColour (juce::Colours::white);
+        sheet.g.setFont (font);
+        sheet.g.drawText ("REZA 0123 Hexagon", 230, y, 320, 30, juce::Justification::centredLeft);
+        y += 32;
+    }
+
+    EXPECT_TRUE (sheet.save ("fonts.png"));
+}
+
+TEST (Gallery, MainLookTextButtons)
+{
+    VkCLAF_Main editorLook, plainLook;
+    applyEditorDefaultColours (editorLook);
+    ScopedDefaultLook installed (editorLook);
+    Sheet sheet (560, 250);
+
+    const auto row = [&sheet] (juce::LookAndFeel& look, const juce::String& title, int y)
+    {
+        sheet.caption (title, 8, y);
+        int x = 8;
+        struct State { const char* text; bool on; bool enabled; int w; int h; };
+        for (const auto& s : { State { "Preset", false, true, 90, 28 }, State { "On", true, true, 60, 28 },
+                               State { "Disabled", false, false, 90, 28 }, State { "Small", false, true, 60, 17 },
+                               State { "Tall 40", false, true, 90, 40 }, State { "a long text that is squeezed", false, true, 120, 24 } })
+        {
+            juce::TextButton button (s.text);
+            button.setLookAndFeel (&look);
+            button.setToggleState (s.on, juce::dontSendNotification);
+            button.setEnabled (s.enabled);
+            button.setSize (s.w, s.h);
+            sheet.place (button, x, y + 18);
+            button.setLookAndFeel (nullptr);
+            x += s.w + 8;
+        }
+    };
+
+    row (editorLook, "editor's default look: transparent buttons, text 0xbbffffff (toggled-on text invisible)", 8);
+    row (plainLook, "framework's dark scheme", 80);
+
+    sheet.caption ("connected edges", 8, 160);
+    int x = 8;
+    for (int edges : std::initializer_list<int> { juce::Button::ConnectedOnRight, juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight,
+                       juce::Button::ConnectedOnLeft })
+    {
+        juce::TextButton button ("Clk");
+        button.setLookAndFeel (&plainLook);
+        button.setConnectedEdges (edges);
+        button.setSize (40, 28);
+        sheet.place (button, x, 178);
+        button.setLookAndFeel (nullptr);
+        x += 41;
+    }
+
+    EXPECT_TRUE (sheet.save ("main_text_buttons.png"));
+}
+
+TEST (Gallery, MainLookAlertBoxes)
+{
+    VkCLAF_Main look;
+    applyEditorDefaultColours (look);
+    ScopedDefaultLook installed (look);
+
+    struct Box { juce::MessageBoxIconType type; const char* title; const char* message; int buttons; };
+    std::vector<std::unique_ptr<juce::AlertWindow>> windows;
+    int width = 16, height = 16;
+
+    for (const auto& b : { Box { juce::MessageBoxIconType::QuestionIcon, "Save", "Overwrite existing file?", 2 },
+                           Box { juce::MessageBoxIconType::WarningIcon, "Open Preset Folder", "Preset folder not found", 1 },
+                           Box { juce::MessageBoxIconType::InfoIcon, "About", "VK-Korvix_free 1.0.0", 1 },
+                           Box { juce::MessageBoxIconType::NoIcon, "Message", "A message box without an icon", 3 } })
+    {
+        windows.emplace_back (look.createAlertWindow (b.title, b.message, "OK", "Cancel", "Later", b.type, b.buttons, nullptr));
+        width = juce::jmax (width, windows.back()->getWidth() + 16);
+        height += windows.back()->getHeight() + 16;
+    }
+
+    Sheet sheet (width, height);
+    int y = 8;
+    for (auto& window : windows)
+    {
+        sheet.place (*window, 8, y);
+        y += window->getHeight() + 16;
+    }
+
+    EXPECT_TRUE (sheet.save ("main_alert_boxes.png"));
+}
+
+TEST (Gallery, MainLookTooltips)
+{
+    VkCLAF_Main look;
+    ScopedDefaultLook installed (look);
+    Sheet sheet (640, 360);
+    const juce::Rectangle<int> area (20, 20, 600, 320);
+
+    sheet.g.setColour (juce::Colour (0xff2a2a2a));
+    sheet.g.drawRect (area);
+    sheet.caption ("tooltips placed around the pointer (red) in each quarter of the area", 24, 24, 500);
+
+    for (auto p : { juce::Point<int> (150, 100), { 480, 100 }, { 150, 260 }, { 480, 260 } })
+    {
+        const auto tipText = juce::String ("Tip at ") + p.toString();
+        const auto bounds = look.getTooltipBounds (tipText, p, area);
+
+        {
+            juce::Graphics::ScopedSaveState state (sheet.g);
+            sheet.g.setOrigin (bounds.getPosition());
+            sheet.g.reduceClipRegion (0, 0, bounds.getWidth(), bounds.getHeight());
+            look.drawTooltip (sheet.g, tipText, bounds.getWidth(), bounds.getHeight());
+        }
+
+        sheet.g.setColour (juce::Colours::red);
+        sheet.g.fillEllipse (static_cast<float> (p.x) - 2.0f, static_cast<float> (p.y) - 2.0f, 4.0f, 4.0f);
+    }
+
+    EXPECT_TRUE (sheet.save ("main_tooltips.png"));
+}
+
+namespace
+{
+    void panelComboColours (juce::ComboBox& box)
+    {
+        box.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff1b2326));
+        box.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff3c4a4f));
+        box.setColour (juce::ComboBox::textColourId, juce::Colour (0xffd7e3e6));
+    }
+}
+
+TEST (Gallery, FlatMenuBoxesAndList)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_FlatMenu look;
+    applyEditorMenuColours (look);
+    Sheet sheet (520, 400);
+
+    sheet.caption ("flat menu boxes: heights 17, 20, 25, 30; the last one disabled", 8, 6, 500);
+    int x = 8;
+    for (auto [text, w, h, enabled] : { std::tuple { "1/16", 70, 17, true }, { "Dorian", 100, 20, true },
+                                        { "C#", 60, 25, true }, { "Harmonic Minor", 120, 30, true }, { "1/8T", 80, 30, false } })
+    {
+        juce::ComboBox box;
+        box.addItem (text, 1);
+        box.setSelectedId (1, juce::dontSendNotification);
+        panelComboColours (box);
+        box.setEnabled (enabled);
+        box.setLookAndFeel (&look);
+        box.setSize (w, h);
+        sheet.place (box, x, 24);
+        box.setLookAndFeel (nullptr);
+        x += w + 8;
+    }
+
+    sheet.caption ("drop-down list in the editor's menu colours: items 24 high, then 20 high", 8, 70, 500);
+    for (auto [left, itemHeight] : { std::pair { 8, 24 }, { 268, 20 } })
+    {
+        const int listWidth = 240;
+        const int top = 90;
+        {
+            juce::Graphics::ScopedSaveState state (sheet.g);
+            sheet.g.setOrigin (left, top);
+            sheet.g.reduceClipRegion (0, 0, listWidth, itemHeight * 9 + 12);
+            look.drawPopupMenuBackground (sheet.g, listWidth, itemHeight * 9 + 12);
+        }
+
+        struct Item { const char* text; bool separator, active, highlighted, ticked, sub; const char* shortcut; };
+        int y = top + 2;
+        for (const auto& item : { Item { "Major", false, true, false, true, false, "" },
+                                  Item { "Minor", false, true, true, false, false, "" },
+                                  Item { "Dorian (inactive)", false, false, false, false, false, "" },
+                                  Item { "Inactive highlighted", false, false, true, false, false, "" },
+                                  Item { "", true, true, false, false, false, "" },
+                                  Item { "More scales", false, true, false, false, true, "" },
+                                  Item { "Save", false, true, false, false, false, "Ctrl+S" },
+                                  Item { "A very long item text that must be squeezed", false, true, false, false, false, "" } })
+        {
+            const int h = item.separator ? 10 : itemHeight;
+            look.drawPopupMenuItem (sheet.g, { left, y, listWidth, h }, item.separator, item.active, item.highlighted,
+                                    item.ticked, item.sub, item.text, item.shortcut, nullptr, nullptr);
+            y += h;
+        }
+    }
+
+    EXPECT_TRUE (sheet.save ("flat_menu.png"));
+}
+
+TEST (Gallery, FlatButtonMenuBoxes)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_FlatButtonMenu look;
+    applyEditorMenuColours (look);
+    Sheet sheet (560, 200);
+
+    sheet.caption ("chain-step pattern menus: widths 20, 30 and 50; text height follows the width", 8, 6, 540);
+    int y = 26;
+    for (int w : { 20, 30, 50 })
+    {
+        int x = 8;
+        for (int step = 1; step <= (w == 50 ? 8 : 12); ++step)
+        {
+            juce::ComboBox box;
+            for (int i = 1; i <= 12; ++i)
+                box.addItem (juce::String (i), i);
+            box.setSelectedId (step, juce::dontSendNotification);
+            box.setColour (juce::ComboBox::backgroundColourId, step % 4 == 1 ? juce::Colour (0xff35e3c3) : juce::Colour (0xff2b3a3d));
+            box.setColour (juce::ComboBox::textColourId, step % 4 == 1 ? juce::Colour (0xff121212) : juce::Colour (0xffe9fcf8));
+            box.setLookAndFeel (&look);
+            box.setSize (w, w * 7 / 5);
+            sheet.place (box, x, y);
+            box.setLookAndFeel (nullptr);
+            x += w + 4;
+        }
+        y += w * 7 / 5 + 10;
+    }
+
+    EXPECT_TRUE (sheet.save ("flat_button_menu.png"));
+}
+
+namespace
+{
+    class GalleryBubble : public juce::BubbleComponent
+    {
+    public:
+        void getContentSize (int& w, int& h) override { w = 40; h = 16; }
+        void paintContent (juce::Graphics&, int, int) override {}
+    };
+}
+
+TEST (Gallery, BaseBubbleLassoAndShadedPaths)
+{
+    VkCLAF_Main look;
+    ScopedDefaultLook installed (look);
+    Sheet sheet (520, 200);
+
+    sheet.caption ("value bubble (corner 1), lasso, shaded paths (white, teal, red, black, half-transparent teal)", 8, 6, 510);
+
+    GalleryBubble bubble;
+    bubble.setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xff2b3a3d));
+    bubble.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff35e3c3));
+    look.drawBubble (sheet.g, bubble, { 60.0f, 40.0f }, { 10.0f, 60.0f, 100.0f, 40.0f });
+
+    juce::LassoComponent<int> lasso;
+    lasso.setColour (juce::LassoComponent<int>::lassoFillColourId, juce::Colour (0x3335e3c3));
+    lasso.setColour (juce::LassoComponent<int>::lassoOutlineColourId, juce::Colour (0xff35e3c3));
+    lasso.setSize (80, 60);
+    {
+        juce::Graphics::ScopedSaveState state (sheet.g);
+        sheet.g.setOrigin (130, 40);
+        sheet.g.reduceClipRegion (lasso.getLocalBounds());
+        look.drawLasso (sheet.g, lasso);
+    }
+
+    int x = 230;
+    for (auto colour : { juce::Colours::white, juce::Colour (0xff35e3c3), juce::Colour (0xffd03030), juce::Colours::black,
+                         juce::Colour (0x8035e3c3) })
+    {
+        juce::Path body;
+        body.addRectangle (0.0f, 0.0f, 44.0f, 28.0f);
+        juce::Graphics::ScopedSaveState state (sheet.g);
+        sheet.g.setOrigin (x, 50);
+        VkCLAF_Base::drawShadedPath (sheet.g, body, colour, 28.0f);
+        x += 54;
+    }
+
+    EXPECT_TRUE (sheet.save ("base_bubble_lasso_shaded.png"));
+}

@@ -1,0 +1,353 @@
+// Robustness sweep: every look paints every kind of control at degenerate sizes and with
+// non-finite and huge slider values. Run under AddressSanitizer and UndefinedBehaviorSanitizer,
+// any report fails it; here it only has to come through without a crash.
+
+#include "LookBench.h"
+#include "LookRegistry.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <limits>
+
+using namespace LookBench;
+
+namespace
+{
+    const auto nanD = std::numeric_limits<double>::quiet_NaN();
+    const auto infD = std::numeric_limits<double>::infinity();
+    const auto nanF = std::numeric_limits<float>::quiet_NaN();
+    const auto infF = std::numeric_limits<float>::infinity();
+
+    const std::vector<juce::Point<int>> sizes { { 0, 0 }, { 1, 1 }, { 1, 500 }, { 5000, 2 }, { 3, 3 } };
+
+    const std::vector<double> sliderValues { 0.5, nanD, infD, -infD, 1.0e300, -1.0e300,
+                                             std::numeric_limits<double>::max(),
+                                             std::numeric_limits<double>::denorm_min() };
+
+    // Paints the component as the framework would, at each size.
+    void paintAtEverySize (juce::Component& component)
+    {
+        for (auto size : sizes)
+        {
+            component.setSize (size.x, size.y);
+            juce::Image image (juce::Image::ARGB, juce::jmax (1, size.x), juce::jmax (1, size.y), true);
+            juce::Graphics g (image);
+            component.paintEntireComponent (g, true);
+        }
+    }
+
+    class LookSweep : public ::testing::TestWithParam<std::string>
+    {
+    protected:
+        void SetUp() override
+        {
+            for (const auto& entry : allLooks())
+                if (entry.name == GetParam())
+                    look = entry.make();
+
+            ASSERT_NE (look, nullptr);
+            installed = std::make_unique<ScopedDefaultLook> (*look);   // its typeface table serves all text
+        }
+
+        void TearDown() override
+        {
+            installed.reset();
+        }
+
+        // A component given the look for the duration of a paint sweep.
+        void sweep (juce::Component& component)
+        {
+            component.setLookAndFeel (look.get());
+            paintAtEverySize (component);
+            component.setLookAndFeel (nullptr);
+        }
+
+        std::unique_ptr<VkCLAF_Base> look;
+        std::unique_ptr<ScopedDefaultLook> installed;
+    };
+
+    class TestBubble : public juce::BubbleComponent
+    {
+    public:
+        void getContentSize (int& w, int& h) override { w = h = 10; }
+        void paintContent (juce::Graphics&, int, int) override {}
+    };
+}
+
+TEST_P (LookSweep, Buttons)
+{
+    for (const auto* text : { "", "Play", "a rather long button text that never fits" })
+    {
+        juce::TextButton textButton (text);
+        juce::ToggleButton toggleButton (text);
+        juce::ArrowButton arrowButton ("arrow", 0.25f, juce::Colours::white);
+
+        for (juce::Button* button : std::initializer_list<juce::Button*> { &textButton, &toggleButton, &arrowButton })
+            for (bool on : { false, true })
+                for (bool enabled : { true, false })
+                    for (int edges : { 0, 15 })
+                        for (auto state : { juce::Button::buttonNormal, juce::Button::buttonOver, juce::Button::buttonDown })
+                        {
+                            button->setToggleState (on, juce::dontSendNotification);
+                            button->setEnabled (enabled);
+                            button->setConnectedEdges (edges);
+                            button->setState (state);
+                            sweep (*button);
+                        }
+    }
+}
+
+TEST_P (LookSweep, Sliders)
+{
+    using Style = juce::Slider::SliderStyle;
+
+    for (auto style : { Style::LinearHorizontal, Style::LinearVertical, Style::LinearBar, Style::LinearBarVertical,
+                        Style::Rotary, Style::RotaryHorizontalVerticalDrag, Style::IncDecButtons,
+                        Style::TwoValueHorizontal, Style::ThreeValueVertical })
+    {
+        for (auto textBox : { juce::Slider::NoTextBox, juce::Slider::TextBoxBelow })
+        {
+            for (auto [low, high] : { std::pair { 0.0, 1.0 }, { -1.0e300, 1.0e300 }, { 0.0, 127.0 } })
+            {
+                juce::Slider slider (style, textBox);
+                slider.setRange (low, high);
+
+                for (auto value : sliderValues)
+                {
+                    if (style == Style::TwoValueHorizontal || style == Style::ThreeValueVertical)
+                        slider.setMinAndMaxValues (-value, value, juce::dontSendNotification);
+
+                    if (style != Style::TwoValueHorizontal)
+                        slider.setValue (value, juce::dontSendNotification);
+
+                    sweep (slider);
+                }
+            }
+        }
+    }
+}
+
+TEST_P (LookSweep, SliderDrawingWithNonFinitePositions)
+{
+    juce::Slider slider;
+    slider.setSize (40, 40);
+    const auto pi = juce::MathConstants<float>::pi;
+
+    for (auto size : sizes)
+    {
+        juce::Image image (juce::Image::ARGB, juce::jmax (1, size.x), juce::jmax (1, size.y), true);
+        juce::Graphics g (image);
+
+        for (auto pos : { nanF, 0.0f, static_cast<float> (size.x) })
+        {
+            for (auto style : { juce::Slider::LinearHorizontal, juce::Slider::LinearVertical, juce::Slider::LinearBar })
+            {
+                slider.setSliderStyle (style);
+                look->drawLinearSlider (g, 0, 0, size.x, size.y, pos, pos, pos, style, slider);
+            }
+
+            slider.setSliderStyle (juce::Slider::Rotary);
+            look->drawRotarySlider (g, 0, 0, size.x, size.y, pos / juce::jmax (1.0f, static_cast<float> (size.x)),
+                                    1.2f * pi, 2.8f * pi, slider);
+        }
+    }
+
+    for (auto size : sizes)
+    {
+        slider.setSize (size.x, size.y);
+        look->getSliderPopupFont (slider).getStringWidthFloat ("0.5");
+        look->getSliderLayout (slider);
+    }
+}
+
+TEST_P (LookSweep, ComboBoxes)
+{
+    for (bool selected : { true, false })
+        for (bool enabled : { true, false })
+        {
+            juce::ComboBox box;
+            box.addItem ("Dorian", 1);
+            box.addItem ("Harmonic minor with a very long name", 2);
+            box.setTextWhenNothingSelected ("----");
+            box.setSelectedId (selected ? 2 : 0, juce::dontSendNotification);
+            box.setEnabled (enabled);
+
+            box.setLookAndFeel (look.get());
+            for (auto size : sizes)
+            {
+                box.setSize (size.x, size.y);
+                box.resized();
+                juce::Image image (juce::Image::ARGB, juce::jmax (1, size.x), juce::jmax (1, size.y), true);
+                juce::Graphics g (image);
+                box.paintEntireComponent (g, true);
+                look->drawComboBox (g, size.x, size.y, true, size.x, 0, 0, size.y, box);
+                look->drawComboBox (g, size.x, size.y, false, -5, -5, -5, -5, box);
+            }
+            box.setLookAndFeel (nullptr);
+        }
+}
+
+TEST_P (LookSweep, Labels)
+{
+    for (const auto* text : { "", "C#", "0_0_1_1_2_2_3_3" })
+    {
+        juce::Label label ("label", text);
+        label.setColour (juce::Label::outlineColourId, juce::Colours::white);
+        sweep (label);
+
+        label.setFont (juce::Font ("Gloria", 0.0f, juce::Font::bold));
+        sweep (label);
+    }
+}
+
+TEST_P (LookSweep, PopupMenus)
+{
+    juce::DrawablePath icon;
+    juce::Path shape;
+    shape.addEllipse (0.0f, 0.0f, 10.0f, 10.0f);
+    icon.setPath (shape);
+    const juce::Colour itemColour (0xff804020);
+
+    std::vector<juce::Rectangle<int>> areas;
+    for (auto size : sizes)
+        areas.emplace_back (0, 0, size.x, size.y);
+    areas.emplace_back (0, 0, -5, -5);
+    areas.emplace_back (3, 3, 2, 1);
+
+    for (auto area : areas)
+    {
+        juce::Image image (juce::Image::ARGB, juce::jlimit (1, 5000, area.getRight()), juce::jlimit (1, 5000, area.getBottom()), true);
+        juce::Graphics g (image);
+
+        for (int flags = 0; flags < 32; ++flags)
+        {
+            const bool separator = flags & 1, active = flags & 2, highlighted = flags & 4, ticked = flags & 8, sub = flags & 16;
+
+            look->drawPopupMenuItem (g, area, separator, active, highlighted, ticked, sub, "Harmonic minor", "Ctrl+M",
+                                     nullptr, nullptr);
+            look->drawPopupMenuItem (g, area, separator, active, highlighted, ticked, sub, "", "",
+                                     &icon, &itemColour);
+        }
+
+        look->drawPopupMenuBackground (g, area.getWidth(), area.getHeight());
+        look->drawPopupMenuSectionHeader (g, area, "Header");
+    }
+
+    for (int standard : { -10, 0, 1, 2, 24, 100000 })
+        for (bool separator : { false, true })
+        {
+            int w = 0, h = 0;
+            look->getIdealPopupMenuItemSize ("Phrygian dominant", separator, standard, w, h);
+            look->getIdealPopupMenuItemSize ("", separator, standard, w, h);
+        }
+
+    juce::MenuBarComponent bar;
+    for (auto size : sizes)
+    {
+        juce::Image image (juce::Image::ARGB, juce::jmax (1, size.x), juce::jmax (1, size.y), true);
+        juce::Graphics g (image);
+        bar.setSize (size.x, size.y);
+        look->drawMenuBarBackground (g, size.x, size.y, false, bar);
+        look->drawMenuBarBackground (g, -size.x, -size.y, true, bar);
+    }
+}
+
+TEST_P (LookSweep, Tooltips)
+{
+    for (const auto* text : { "", "Swing", "A tooltip long enough to need more than one line of text at the widest" })
+    {
+        for (auto area : { juce::Rectangle<int>(), juce::Rectangle<int> (10, 10, -5, -5), juce::Rectangle<int> (0, 0, 1, 1),
+                           juce::Rectangle<int> (0, 0, 1920, 1080), juce::Rectangle<int> (-100000, -100000, 200000, 200000) })
+            for (auto p : { juce::Point<int>(), juce::Point<int> (5000, 5000), juce::Point<int> (-5000, 2) })
+                look->getTooltipBounds (text, p, area);
+
+        for (auto size : sizes)
+        {
+            juce::Image image (juce::Image::ARGB, juce::jmax (1, size.x), juce::jmax (1, size.y), true);
+            juce::Graphics g (image);
+            look->drawTooltip (g, text, size.x, size.y);
+            look->drawTooltip (g, text, -size.x, -size.y);
+        }
+    }
+}
+
+TEST_P (LookSweep, AlertWindows)
+{
+    for (auto type : { juce::MessageBoxIconType::NoIcon, juce::MessageBoxIconType::WarningIcon,
+                       juce::MessageBoxIconType::InfoIcon, juce::MessageBoxIconType::QuestionIcon })
+    {
+        for (int buttons = 0; buttons <= 4; ++buttons)
+        {
+            std::unique_ptr<juce::AlertWindow> window (look->createAlertWindow ("Preset folder not found", "", "OK", "", "Cancel",
+                                                                                type, buttons, nullptr));
+            ASSERT_NE (window, nullptr);
+            sweep (*window);
+
+            juce::TextLayout layout;
+            juce::Image image (juce::Image::ARGB, 50, 50, true);
+            juce::Graphics g (image);
+            for (auto area : { juce::Rectangle<int>(), juce::Rectangle<int> (0, 0, -100, -100), juce::Rectangle<int> (0, 0, 5000, 2) })
+            {
+                window->setSize (0, 0);
+                look->drawAlertBox (g, *window, area, layout);
+            }
+        }
+    }
+
+    look->getAlertWindowTitleFont().getStringWidthFloat ("Title");
+    look->getAlertWindowMessageFont().getStringWidthFloat ("Message");
+    look->getAlertWindowFont().getStringWidthFloat ("Font");
+}
+
+TEST_P (LookSweep, BubblesAndLasso)
+{
+    TestBubble bubble;
+    bubble.setSize (20, 20);
+
+    std::vector<juce::Rectangle<float>> bodies;
+    for (auto size : sizes)
+        bodies.emplace_back (0.0f, 0.0f, static_cast<float> (size.x), static_cast<float> (size.y));
+    bodies.emplace_back (0.0f, 0.0f, -5.0f, -5.0f);
+    bodies.emplace_back (nanF, 0.0f, 10.0f, 10.0f);
+    bodies.emplace_back (0.0f, 0.0f, infF, 10.0f);
+    bodies.emplace_back (-5000.0f, -5000.0f, 10000.0f, 10000.0f);
+
+    juce::Image image (juce::Image::ARGB, 64, 64, true);
+    juce::Graphics g (image);
+
+    for (const auto& body : bodies)
+        for (auto tip : { juce::Point<float>(), juce::Point<float> (nanF, nanF), juce::Point<float> (1.0e5f, -1.0e5f),
+                          juce::Point<float> (infF, 0.0f) })
+            look->drawBubble (g, bubble, tip, body);
+
+    juce::LassoComponent<int> lasso;
+    for (auto size : sizes)
+    {
+        juce::Image lassoImage (juce::Image::ARGB, juce::jmax (1, size.x), juce::jmax (1, size.y), true);
+        juce::Graphics lg (lassoImage);
+        lasso.setSize (size.x, size.y);
+        look->drawLasso (lg, lasso);
+    }
+}
+
+TEST_P (LookSweep, ShadedPath)
+{
+    juce::Image image (juce::Image::ARGB, 64, 64, true);
+    juce::Graphics g (image);
+
+    std::vector<juce::Path> paths (4);
+    paths[1].addRectangle (0.0f, 0.0f, 20.0f, 10.0f);
+    paths[2].addRoundedRectangle (0.0f, 0.0f, 5000.0f, 2.0f, 3.0f);
+    paths[3].startNewSubPath (0.0f, 0.0f);
+    paths[3].lineTo (nanF, 5.0f);
+    paths[3].lineTo (5.0f, infF);
+    paths[3].closeSubPath();
+
+    for (const auto& path : paths)
+        for (auto height : { 0.0f, 1.0e-30f, 0.5f, 1.0f, 1.6f, 2.0f, 5000.0f, 1.0e30f, nanF, infF, -infF })
+            for (auto colour : { juce::Colours::white, juce::Colours::transparentBlack, juce::Colour (0x80ff8040) })
+                look->drawShadedPath (g, path, colour, height);
+}
+
+INSTANTIATE_TEST_SUITE_P (AllLooks, LookSweep, ::testing::ValuesIn (allLookNames()),
+                          [] (const ::testing::TestParamInfo<std::string>& param) { return param.param; });

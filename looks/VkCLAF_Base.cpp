@@ -4,7 +4,6 @@
 
 #include <VkFontData.h>
 
-#include <cmath>
 
 namespace
 {
@@ -29,12 +28,6 @@ namespace
     };
 
     const EmbeddedFont& fallbackFont() { return fontTable[2]; }
-
-    bool isFinite (juce::Rectangle<float> r)
-    {
-        return std::isfinite (r.getX()) && std::isfinite (r.getY())
-            && std::isfinite (r.getWidth()) && std::isfinite (r.getHeight());
-    }
 }
 
 VkCLAF_Base::~VkCLAF_Base() = default;
@@ -61,7 +54,7 @@ void VkCLAF_Base::drawBubble (juce::Graphics& g, juce::BubbleComponent& bubble,
 {
     bubblePath.clear();
 
-    if (! isFinite (body) || ! std::isfinite (tip.x) || ! std::isfinite (tip.y))
+    if (! VkLookHelpers::isDrawable (body) || ! VkLookHelpers::isDrawable (tip.x) || ! VkLookHelpers::isDrawable (tip.y))
         return;
 
     const juce::Rectangle<float> bodyArea (body.getX() + 0.5f, body.getY() + 0.5f,
@@ -106,8 +99,8 @@ juce::Font VkCLAF_Base::getSliderPopupFont (juce::Slider& slider)
 void VkCLAF_Base::drawShadedPath (juce::Graphics& g, const juce::Path& path,
                                   const juce::Colour& colour, float height)
 {
-    if (! (height >= 1.0f) || ! std::isfinite (height) || path.isEmpty()
-         || ! isFinite (path.getBounds()))
+    if (! (height >= 1.0f) || ! VkLookHelpers::isDrawable (height) || path.isEmpty()
+         || ! VkLookHelpers::isDrawable (path.getBounds()))
         return;
 
     g.setGradientFill (juce::ColourGradient (colour.brighter (0.04f), 0.0f, 0.0f,

@@ -27,8 +27,9 @@ public:
 
     // Fills the path (corners rounded by 2) with a vertical gradient from y = 0 to y = height,
     // then strokes a white highlight squeezed towards y = 0 and a black outline. Draws
-    // nothing for an empty or non-finite path or a height below 1 (callers skip empty bodies
-    // anyway; the highlight's squeeze divides by the height).
+    // nothing for an empty path, a height below 1 (callers skip empty bodies anyway; the
+    // highlight's squeeze divides by the height), or geometry that is not finite or beyond
+    // ±1e6 pixels.
     static void drawShadedPath (juce::Graphics& g, const juce::Path& path,
                                 const juce::Colour& colour, float height);
 

@@ -1,5 +1,7 @@
 #include "VkLookHelpers.h"
 
+#include <cmath>
+
 namespace VkLookHelpers
 {
     juce::uint8 alphaByte (float fraction) noexcept
@@ -16,6 +18,17 @@ namespace VkLookHelpers
     juce::Colour withAlphaFraction (juce::Colour colour, float fraction) noexcept
     {
         return colour.withAlpha (alphaByte (fraction));
+    }
+
+    bool isDrawable (float value) noexcept
+    {
+        return std::abs (value) <= maxCoordinate;   // false for NaN and infinities too
+    }
+
+    bool isDrawable (juce::Rectangle<float> area) noexcept
+    {
+        return isDrawable (area.getX()) && isDrawable (area.getY())
+            && isDrawable (area.getRight()) && isDrawable (area.getBottom());
     }
 
     void installDefaultLook (juce::LookAndFeel& look)

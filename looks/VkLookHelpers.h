@@ -14,6 +14,12 @@ namespace VkLookHelpers
     // The colour with its alpha replaced by alphaByte (fraction).
     juce::Colour withAlphaFraction (juce::Colour colour, float fraction) noexcept;
 
+    // Whether geometry can be handed to the renderer: finite and within ±maxCoordinate.
+    // Beyond that the framework's rasteriser converts coordinates to int out of range.
+    constexpr float maxCoordinate = 1.0e6f;
+    bool isDrawable (float value) noexcept;
+    bool isDrawable (juce::Rectangle<float> area) noexcept;
+
     // Makes the look the framework's default and clears the typeface cache, so that no face
     // resolved before keeps serving a font name that the look's table maps. Message thread only.
     void installDefaultLook (juce::LookAndFeel& look);

@@ -6,10 +6,12 @@
 
 namespace
 {
+    [[maybe_unused]] constexpr bool drawsSliders = true;
+
     template <typename Look>
-    LookEntry entry (const char* name)
+    LookEntry entry (const char* name, bool slidersDrawnByTheLook = false)
     {
-        return { name, [] { return std::unique_ptr<VkCLAF_Base> (std::make_unique<Look>()); } };
+        return { name, [] { return std::unique_ptr<VkCLAF_Base> (std::make_unique<Look>()); }, slidersDrawnByTheLook };
     }
 }
 
@@ -20,6 +22,7 @@ const std::vector<LookEntry>& allLooks()
         entry<VkCLAF_Main> ("VkCLAF_Main"),
         entry<VkCLAF_FlatMenu> ("VkCLAF_FlatMenu"),
         entry<VkCLAF_FlatButtonMenu> ("VkCLAF_FlatButtonMenu"),
+        // A look that draws sliders joins as: entry<VkCLAF_Something> ("VkCLAF_Something", drawsSliders),
     };
     return looks;
 }

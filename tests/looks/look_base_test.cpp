@@ -109,6 +109,16 @@ TEST (DefaultLook, ServesEveryFontWhileInstalledAndNotAfterRelease)
     }
 }
 
+TEST (DefaultLook, InstallingReplacesFacesResolvedBefore)
+{
+    // Resolved by the framework's own look first, then the name must reach the embedded face.
+    EXPECT_NE (juce::Font ("Gloria", 16.0f, 0).getTypefacePtr()->getName(), "Gloria Hallelujah");
+
+    VkCLAF_Main look;
+    ScopedDefaultLook installed (look);
+    EXPECT_EQ (juce::Font ("Gloria", 16.0f, 0).getTypefacePtr()->getName(), "Gloria Hallelujah");
+}
+
 TEST (DefaultLook, ReleasingALookThatIsNotTheDefaultChangesNothing)
 {
     VkCLAF_Main installedLook, otherLook;
@@ -134,6 +144,11 @@ namespace
         juce::Point<float> tip;
         float arrowBase;
     };
+
+    void PrintTo (const BubbleCase& c, std::ostream* os)
+    {
+        *os << "body " << c.body.toString() << " tip " << c.tip.toString();
+    }
 
     class BubbleArrow : public ::testing::TestWithParam<BubbleCase> {};
 }
@@ -235,6 +250,11 @@ namespace
         juce::uint8 outlineAlpha;
     };
 
+    void PrintTo (const ShadeCase& c, std::ostream* os)
+    {
+        *os << "0x" << juce::String::toHexString (static_cast<juce::int64> (c.colour));
+    }
+
     class ShadedPathAlphas : public ::testing::TestWithParam<ShadeCase> {};
 
     juce::Path bodyPath()
@@ -298,6 +318,8 @@ namespace
         float top, bottom;   // of the highlight's centre line
     };
 
+    void PrintTo (const SqueezeCase& c, std::ostream* os) { *os << "height " << c.height; }
+
     class ShadedPathHighlight : public ::testing::TestWithParam<SqueezeCase> {};
 }
 
@@ -328,16 +350,23 @@ TEST (ShadedPath, DrawsNothingForADegenerateHeightOrPath)
     const auto nan = std::numeric_limits<float>::quiet_NaN();
     const auto inf = std::numeric_limits<float>::infinity();
 
-    for (float height : { 0.0f, -3.0f, 1.0e-30f, 0.5f, nan, inf, -inf })
+    for (float height : { 0.0f, -3.0f, 1.0e-30f, 0.5f, 2.0e6f, nan, inf, -inf })
     {
         Canvas canvas (60, 60);
         VkCLAF_Base::drawShadedPath (canvas.g, bodyPath(), juce::Colours::red, height);
         EXPECT_TRUE (canvas.context.ops.empty()) << "height " << height;
     }
 
-    Canvas canvas (60, 60);
-    VkCLAF_Base::drawShadedPath (canvas.g, juce::Path(), juce::Colours::red, 20.0f);
-    EXPECT_TRUE (canvas.context.ops.empty());
+    juce::Path huge, notFinite;
+    huge.addRectangle (0.0f, 0.0f, 2.0e6f, 10.0f);
+    notFinite.addRectangle (0.0f, 0.0f, 10.0f, inf);
+
+    for (const auto& path : { juce::Path(), huge, notFinite })
+    {
+        Canvas canvas (60, 60);
+        VkCLAF_Base::drawShadedPath (canvas.g, path, juce::Colours::red, 20.0f);
+        EXPECT_TRUE (canvas.context.ops.empty());
+    }
 }
 
 TEST (AlphaByte, TruncatesFractionTimes255996)

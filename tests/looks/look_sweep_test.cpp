@@ -1,12 +1,17 @@
 // Robustness sweep: every look paints every kind of control at degenerate sizes and with
 // non-finite and huge slider values. Run under AddressSanitizer and UndefinedBehaviorSanitizer,
 // any report fails it; here it only has to come through without a crash.
+//
+// A NaN slider value becomes a NaN position, which the framework's own slider drawing cannot
+// take (it overflows integers); looks that leave slider drawing to the framework get every
+// other value, looks that draw sliders themselves get NaN too.
 
 #include "LookBench.h"
 #include "LookRegistry.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace LookBench;
@@ -43,7 +48,10 @@ namespace
         {
             for (const auto& entry : allLooks())
                 if (entry.name == GetParam())
+                {
                     look = entry.make();
+                    drawsSliders = entry.drawsSliders;
+                }
 
             ASSERT_NE (look, nullptr);
             installed = std::make_unique<ScopedDefaultLook> (*look);   // its typeface table serves all text
@@ -62,8 +70,19 @@ namespace
             component.setLookAndFeel (nullptr);
         }
 
+        // Slider values for this look: NaN only when the look draws sliders itself.
+        std::vector<double> sliderValuesForLook() const
+        {
+            std::vector<double> values;
+            for (auto v : sliderValues)
+                if (drawsSliders || ! std::isnan (v))
+                    values.push_back (v);
+            return values;
+        }
+
         std::unique_ptr<VkCLAF_Base> look;
         std::unique_ptr<ScopedDefaultLook> installed;
+        bool drawsSliders = false;
     };
 
     class TestBubble : public juce::BubbleComponent
@@ -112,7 +131,7 @@ TEST_P (LookSweep, Sliders)
                 juce::Slider slider (style, textBox);
                 slider.setRange (low, high);
 
-                for (auto value : sliderValues)
+                for (auto value : sliderValuesForLook())
                 {
                     if (style == Style::TwoValueHorizontal || style == Style::ThreeValueVertical)
                         slider.setMinAndMaxValues (-value, value, juce::dontSendNotification);
@@ -140,6 +159,9 @@ TEST_P (LookSweep, SliderDrawingWithNonFinitePositions)
 
         for (auto pos : { nanF, 0.0f, static_cast<float> (size.x) })
         {
+            if (std::isnan (pos) && ! drawsSliders)
+                continue;
+
             for (auto style : { juce::Slider::LinearHorizontal, juce::Slider::LinearVertical, juce::Slider::LinearBar })
             {
                 slider.setSliderStyle (style);
@@ -311,12 +333,13 @@ TEST_P (LookSweep, BubblesAndLasso)
     bodies.emplace_back (nanF, 0.0f, 10.0f, 10.0f);
     bodies.emplace_back (0.0f, 0.0f, infF, 10.0f);
     bodies.emplace_back (-5000.0f, -5000.0f, 10000.0f, 10000.0f);
+    bodies.emplace_back (-1.0e30f, -1.0e30f, 2.0e30f, 2.0e30f);
 
     juce::Image image (juce::Image::ARGB, 64, 64, true);
     juce::Graphics g (image);
 
     for (const auto& body : bodies)
-        for (auto tip : { juce::Point<float>(), juce::Point<float> (nanF, nanF), juce::Point<float> (1.0e5f, -1.0e5f),
+        for (auto tip : { juce::Point<float>(), juce::Point<float> (nanF, nanF), juce::Point<float> (1.0e5f, -1.0e5f), juce::Point<float> (1.0e30f, -1.0e30f),
                           juce::Point<float> (infF, 0.0f) })
             look->drawBubble (g, bubble, tip, body);
 
@@ -335,13 +358,14 @@ TEST_P (LookSweep, ShadedPath)
     juce::Image image (juce::Image::ARGB, 64, 64, true);
     juce::Graphics g (image);
 
-    std::vector<juce::Path> paths (4);
+    std::vector<juce::Path> paths (5);
     paths[1].addRectangle (0.0f, 0.0f, 20.0f, 10.0f);
     paths[2].addRoundedRectangle (0.0f, 0.0f, 5000.0f, 2.0f, 3.0f);
     paths[3].startNewSubPath (0.0f, 0.0f);
     paths[3].lineTo (nanF, 5.0f);
     paths[3].lineTo (5.0f, infF);
     paths[3].closeSubPath();
+    paths[4].addRectangle (-1.0e30f, -1.0e30f, 2.0e30f, 2.0e30f);
 
     for (const auto& path : paths)
         for (auto height : { 0.0f, 1.0e-30f, 0.5f, 1.0f, 1.6f, 2.0f, 5000.0f, 1.0e30f, nanF, infF, -infF })

@@ -195,6 +195,42 @@ TEST (Gallery, MainLookTooltips)
     EXPECT_TRUE (sheet.save ("main_tooltips.png"));
 }
 
+TEST (Gallery, MainLookAsMenuLook)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_Main menuLook;
+    applyEditorMenuColours (menuLook);
+    Sheet sheet (300, 250);
+
+    sheet.caption ("main menu drawn by the menu look (framework drawing, border 0)", 8, 6, 290);
+    const int left = 8, top = 26, width = 260, itemHeight = 22;
+    {
+        juce::Graphics::ScopedSaveState state (sheet.g);
+        sheet.g.setOrigin (left, top);
+        sheet.g.reduceClipRegion (0, 0, width, 200);
+        menuLook.drawPopupMenuBackground (sheet.g, width, 200);
+    }
+
+    int y = top + menuLook.getPopupMenuBorderSize();
+    menuLook.drawPopupMenuSectionHeader (sheet.g, { left, y, width, itemHeight }, "Presets");
+    y += itemHeight;
+
+    struct Item { const char* text; bool separator, highlighted, sub; };
+    for (const auto& item : { Item { "Save", false, false, false }, Item { "Save as...", false, true, false },
+                              Item { "Initialize All Param Values", false, false, false }, Item { "", true, false, false },
+                              Item { "Set Preset Folder Location", false, false, false }, Item { "Open Preset Folder", false, false, false },
+                              Item { "Factory", false, false, true } })
+    {
+        const int h = item.separator ? 8 : itemHeight;
+        menuLook.drawPopupMenuItem (sheet.g, { left, y, width, h }, item.separator, true, item.highlighted, false, item.sub,
+                                    item.text, {}, nullptr, nullptr);
+        y += h;
+    }
+
+    EXPECT_TRUE (sheet.save ("main_menu.png"));
+}
+
 namespace
 {
     void panelComboColours (juce::ComboBox& box)

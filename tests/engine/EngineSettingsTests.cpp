@@ -233,7 +233,7 @@ TEST (EngineSettings, TheEnginesTimerPublishesOnTheMessageThread)
     };
 
     Counter counter;
-    std::int64_t changesSeen = 0;
+    int firstValue = -1, firstChanges = -1;
 
     {
         Rig rig;
@@ -242,19 +242,21 @@ TEST (EngineSettings, TheEnginesTimerPublishesOnTheMessageThread)
         rig.engine.chainPositionValue.addListener (&counter);
         rig.run (5 * 5513, 512);
 
-        juce::Timer::callAfterDelay (300, [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+        // The message loop runs the engine's timer; the audio side goes on in between, with the
+        // same chain position, which notifies nobody.
+        juce::Timer::callAfterDelay (300, [&]
+        {
+            firstValue = (int) rig.engine.chainPositionValue.getValue();
+            firstChanges = counter.changes;
+            rig.run (512, 512);
+        });
+        juce::Timer::callAfterDelay (600, [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
         juce::MessageManager::getInstance()->runDispatchLoop();
 
-        EXPECT_EQ ((int) rig.engine.chainPositionValue.getValue(), 1);
-        EXPECT_EQ (counter.changes, 1);
-
-        // The same number again notifies nobody.
-        rig.run (512, 512);
-        juce::Timer::callAfterDelay (100, [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
-        juce::MessageManager::getInstance()->runDispatchLoop();
-        changesSeen = counter.changes;
         rig.engine.chainPositionValue.removeListener (&counter);
     }
 
-    EXPECT_EQ (changesSeen, 1);
+    EXPECT_EQ (firstValue, 1);
+    EXPECT_EQ (firstChanges, 1);
+    EXPECT_EQ (counter.changes, 1);
 }

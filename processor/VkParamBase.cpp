@@ -165,26 +165,88 @@ VkParamBase::RezaValues VkParamBase::currentRezaPlainValues() const
 void VkParamBase::requestPatternChange (int newPattern)
 {
     if (isMessageThreadContext())
+    {
         changePattern (newPattern);
-    else
-        patternChangePending.store (true);
+        return;
+    }
+
+    // A restore installs its own pattern and snapshots.
+    if (restoresInFlight.load() > 0)
+        return;
+
+    const auto scope = patternQueueFifo.write (1);
+
+    if (scope.blockSize1 + scope.blockSize2 == 0)
+        return;   // the message thread is far behind; it still follows the parameter in the end
+
+    auto& change = patternQueue[(size_t) (scope.blockSize1 > 0 ? scope.startIndex1 : scope.startIndex2)];
+    change.pattern = newPattern;
+    change.generation = snapshotGeneration.load();
+    change.touched = touchedSinceLastChange.exchange (0);
+
+    for (int k = 0; k < VkParams::rezaCount; ++k)
+        change.leaving[(size_t) k] = getParameterNormalised (VkParams::firstRezaIndex + k);
+}
+
+void VkParamBase::noteRezaParameterChange (int index) noexcept
+{
+    const int k = index - VkParams::firstRezaIndex;
+
+    if (juce::isPositiveAndBelow (k, VkParams::rezaCount) && ! isMessageThreadContext())
+        touchedSinceLastChange.fetch_or (juce::uint32 (1) << k);
 }
 
 void VkParamBase::applyPendingPatternChange()
 {
-    if (restoresInFlight.load() > 0 || ! patternChangePending.exchange (false))
+    if (restoresInFlight.load() > 0)
         return;
 
-    const int target = patternFromPlain (getParameterPlain (VkParams::patternSnapshot));
+    const int numQueued = patternQueueFifo.getNumReady();
+    const auto generation = snapshotGeneration.load();
+    bool anyQueued = false;
     int current = 0;
 
     {
         const juce::ScopedLock sl (snapshotLock);
         current = currentPattern;
+        int previous = current;
+
+        // Replay the queued changes into the snapshots. The first one left the current pattern
+        // with all the values the parameters held then; a pattern passed through on the way
+        // keeps its snapshot, apart from the values the host set while it was selected.
+        for (int i = 0; i < numQueued; ++i)
+        {
+            QueuedPatternChange change;
+
+            {
+                const auto scope = patternQueueFifo.read (1);
+                change = patternQueue[(size_t) (scope.blockSize1 > 0 ? scope.startIndex1 : scope.startIndex2)];
+            }
+
+            if (change.generation != generation)
+                continue;
+
+            const auto mask = anyQueued ? change.touched : ~juce::uint32 (0);
+            auto child = rezaSnapshotTree.getChildWithName (snapshotChildType (previous));
+
+            if (child.isValid())
+                for (int k = 0; k < VkParams::rezaCount; ++k)
+                    if ((mask >> k) & 1u)
+                        child.setProperty (rezaIds()[(size_t) k], (double) change.leaving[(size_t) k], nullptr);
+
+            anyQueued = true;
+            previous = juce::jlimit (0, numPatterns - 1, change.pattern);
+        }
     }
 
-    if (target != current)
-        changePattern (target);
+    // The parameter has the last word, also after an overflow of the queue.
+    const int target = patternFromPlain (getParameterPlain (VkParams::patternSnapshot));
+    const auto keep = touchedSinceLastChange.exchange (0);
+
+    if (anyQueued)
+        switchPattern (target, false, keep);
+    else if (target != current)
+        switchPattern (target, true, 0);
 }
 
 void VkParamBase::changePattern (int newPattern)
@@ -209,6 +271,11 @@ void VkParamBase::changePattern (int newPattern)
         return;
     }
 
+    switchPattern (newPattern, true, 0);
+}
+
+void VkParamBase::switchPattern (int newPattern, bool storeLeaving, juce::uint32 keepMask)
+{
     RezaValues recalled {};
 
     {
@@ -221,7 +288,7 @@ void VkParamBase::changePattern (int newPattern)
 
         auto leaving = rezaSnapshotTree.getChildWithName (snapshotChildType (previous));
 
-        if (leaving.isValid())
+        if (storeLeaving && leaving.isValid())
             for (int k = 0; k < VkParams::rezaCount; ++k)
                 leaving.setProperty (rezaIds()[(size_t) k],
                                      (double) getParameterNormalised (VkParams::firstRezaIndex + k), nullptr);
@@ -233,7 +300,8 @@ void VkParamBase::changePattern (int newPattern)
     }
 
     for (int k = 0; k < VkParams::rezaCount; ++k)
-        setParameterNormalised (VkParams::firstRezaIndex + k, recalled[(size_t) k]);
+        if (((keepMask >> k) & 1u) == 0)
+            setParameterNormalised (VkParams::firstRezaIndex + k, recalled[(size_t) k]);
 
     pushRezaValuesToEngine();
 }

@@ -18,7 +18,8 @@
     change that arrives on another thread (host automation, a state restore) reaches the
     listener there; a pattern change among them is noted and carried out by the message
     thread's next call of applyPendingPatternChange, while the engine already plays the new
-    pattern. snapshotLock guards the snapshot tree and currentPattern for the readers on other
+    pattern (REZA values the host sets after it go to the new pattern, as they would have if
+    the change had been carried out at once). snapshotLock guards the snapshot tree and currentPattern for the readers on other
     threads (saving the state); it is never held while parameters are set.
 
     The unit's twelve pattern records follow the snapshots: after every recall all 29 values go
@@ -73,7 +74,7 @@ public:
     /** True on the message thread and on a thread that holds the message manager's lock. */
     static bool isMessageThreadContext() noexcept;
 
-    /** Message thread: carries out a pattern change that arrived on another thread. */
+    /** Message thread: carries out the pattern changes that arrived on other threads. */
     void applyPendingPatternChange();
 
     std::unique_ptr<juce::AudioProcessorValueTreeState> parameters;
@@ -86,8 +87,14 @@ public:
     std::atomic<int> seqType { 0 };
 
 protected:
-    /** The dispatch's part of a "pattern_snapshot" change, after the engine took the index. */
+    /** The dispatch's part of a "pattern_snapshot" change, after the engine took the index:
+        carried out at once on the message thread, queued from any other thread. */
     void requestPatternChange (int newPattern);
+
+    /** The dispatch's note of a change of REZA parameter index (1..29) on another thread: a
+        value set after a queued pattern change belongs to the new pattern, so its recall must
+        not overwrite it. Lock-free. */
+    void noteRezaParameterChange (int index) noexcept;
 
     /** Sends the 29 REZA values the parameters hold to the engine (through the listener), so
         the unit's current record matches them even where a recall changed nothing. */
@@ -107,14 +114,38 @@ protected:
     static int patternFromPlain (float plain) noexcept;
 
     juce::CriticalSection snapshotLock;
-    std::atomic<bool> patternChangePending { false };
 
     /** Above 0 while a restore sets parameters: pattern changes then only follow the index,
         since the restore installs its own snapshots and pattern when it ends. */
     std::atomic<int> restoresInFlight { 0 };
 
+    /** A restore moves to a new generation, which makes the queued pattern changes stale. */
+    std::atomic<unsigned> snapshotGeneration { 0 };
+
 private:
     RezaValues currentRezaPlainValues() const;
+
+    /** Stores the parameters' values into the pattern left (when storeLeaving), recalls the
+        selected pattern into every REZA parameter whose bit is not in keepMask, and pushes the
+        29 values to the engine. */
+    void switchPattern (int newPattern, bool storeLeaving, juce::uint32 keepMask);
+
+    // Pattern changes from other threads, for the message thread: each with the REZA values
+    // (normalised) the parameters held when it arrived, which belong to the pattern it left,
+    // and which of them the host had set since the change before. A restore makes the queued
+    // changes stale by moving to a new generation.
+    struct QueuedPatternChange
+    {
+        int pattern = 0;
+        unsigned generation = 0;
+        juce::uint32 touched = 0;
+        RezaValues leaving {};
+    };
+
+    static constexpr int patternQueueSize = 32;
+    juce::AbstractFifo patternQueueFifo { patternQueueSize };
+    std::array<QueuedPatternChange, patternQueueSize> patternQueue;
+    std::atomic<juce::uint32> touchedSinceLastChange { 0 };
 
     JUCE_DECLARE_NON_COPYABLE (VkParamBase)
 };

@@ -178,6 +178,10 @@ void VkkorvixAudioProcessor::parameterChanged (const juce::String& parameterID, 
     {
         midiInputEnabled.store (newValue > 0.0f);
     }
+    else if (parameterID.startsWith ("reza_"))
+    {
+        noteRezaParameterChange (parameterIds.indexOf (parameterID));
+    }
 
     lastParameterChangeMs.store (nowMs());
 }

@@ -65,6 +65,7 @@ void VkkorvixAudioProcessor::readStateXml (const juce::XmlElement* xml)
         return;
 
     ++restoresInFlight;
+    ++snapshotGeneration;
 
     // The pattern first, so the values that follow are filed under the document's pattern.
     setParameterNormalised (VkParams::patternSnapshot,

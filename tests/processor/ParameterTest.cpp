@@ -1,59 +1,17 @@
 // The host-visible parameters, the construction of the processor and its small framework answers.
 
 #include "ProcessorTestSupport.h"
+#include "VkExpectedParameters.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-namespace
-{
-    struct Expected
-    {
-        juce::String id, name;
-        float end, defaultPlain;
-    };
-
-    // The parameter list as a host must see it, written out from the families of ids and names.
-    std::vector<Expected> expectedParameters()
-    {
-        std::vector<Expected> e;
-        e.push_back ({ "seqtype", "Seq Type", 4, 0 });
-
-        for (int k = 0; k <= 6; ++k)  e.push_back ({ "reza_pitch_step" + juce::String (k), "Reza Pitch" + juce::String (k), 12, 0 });
-        for (int k = 1; k <= 5; ++k)  e.push_back ({ "reza_stepbehave" + juce::String (k), "Reza StepBehave" + juce::String (k), 1, 0.5f });
-        for (int k = 1; k <= 7; ++k)  e.push_back ({ "reza_step0behave" + juce::String (k), "Reza Step 0 Behave" + juce::String (k), 1, 0.5f });
-        for (int k = 1; k <= 5; ++k)  e.push_back ({ "reza_knobrange" + juce::String (k), "Reza KnobRange" + juce::String (k), 1, k == 3 ? 1.0f : 0.0f });
-
-        e.push_back ({ "reza_velorange1", "Reza VeloRange1", 1, 0 });
-        e.push_back ({ "reza_velorange2", "Reza VeloRange2", 1, 1 });
-        e.push_back ({ "reza_gaterange1", "Reza GateRange1", 1, 0 });
-        e.push_back ({ "reza_gaterange2", "Reza GateRange2", 1, 1 });
-        e.push_back ({ "reza_prob1", "Reza Prob", 1, 1 });
-        e.push_back ({ "pattern_snapshot", "Pattern Snapshot", 11, 0 });
-        e.push_back ({ "chainer_onoff", "Chainer OnOff", 1, 0 });
-        e.push_back ({ "chainer_size", "Chainer Size", 15, 3 });
-        e.push_back ({ "chainer_speed", "Chainer Speed", 5, 2 });
-
-        for (int k = 1; k <= 16; ++k) e.push_back ({ "chainer_step" + juce::String (k), "Chainer Step" + juce::String (k), 11, 0 });
-
-        e.push_back ({ "midiinput_input", "MidiInput OnOff", 1, 0 });
-        e.push_back ({ "midi_mute", "Midi Mute", 1, 0 });
-        e.push_back ({ "global_goct", "Global Oct", 5, 2 });
-        e.push_back ({ "global_transp", "Transpose", 24, 12 });
-        e.push_back ({ "global_swing", "Swing", 1, 0 });
-        e.push_back ({ "global_root", "Root Note", 12, 0 });
-        e.push_back ({ "global_scale", "Note Scale", 23, 0 });
-        e.push_back ({ "global_clock", "Global Clock", 17, 5 });
-        return e;
-    }
-}
-
 TEST (Parameters, HostSeesTheTableInIndexOrderWithLabelsAndDefaults)
 {
     VkkorvixAudioProcessor p;
-    const auto expected = expectedParameters();
+    const auto expected = vktest::expectedParameters();
     const auto& params = p.getParameters();
 
     ASSERT_EQ (expected.size(), 58u);
@@ -66,10 +24,10 @@ TEST (Parameters, HostSeesTheTableInIndexOrderWithLabelsAndDefaults)
         auto* param = dynamic_cast<juce::RangedAudioParameter*> (params[i]);
         ASSERT_NE (param, nullptr) << i;
 
-        EXPECT_EQ (param->paramID, e.id) << i;
-        EXPECT_EQ (p.parameterIds[i], e.id) << i;
-        EXPECT_EQ (param->getName (100), e.name) << i;
-        EXPECT_EQ (param->getLabel(), e.name) << i;
+        EXPECT_EQ (param->paramID, juce::String (e.id)) << i;
+        EXPECT_EQ (p.parameterIds[i], juce::String (e.id)) << i;
+        EXPECT_EQ (param->getName (100), juce::String (e.name)) << i;
+        EXPECT_EQ (param->getLabel(), juce::String (e.name)) << i;
         EXPECT_FALSE (param->isDiscrete()) << i;
         EXPECT_TRUE (param->isAutomatable()) << i;
         EXPECT_FALSE (param->isMetaParameter()) << i;

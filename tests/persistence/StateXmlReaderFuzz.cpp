@@ -1,0 +1,65 @@
+// libFuzzer target: arbitrary bytes through the reader and the number sanitiser. Whatever is
+// accepted must give finite, in-range values, convert to a value tree, and be accepted again
+// once the framework has written it out.
+
+#include "VkStateValueSanitiser.h"
+#include "VkStateXmlReader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+void check (bool condition)
+{
+    if (! condition)
+        std::abort();
+}
+
+void checkAttributes (const juce::XmlElement& element)
+{
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+    {
+        const auto name = element.getAttributeName (i);
+
+        if (const auto value = VkStateValueSanitiser::finiteAttribute (element, name))
+            check (std::isfinite (*value));
+
+        const auto normalised = VkStateValueSanitiser::normalisedAttribute (element, name);
+        check (normalised >= 0.0f && normalised <= 1.0f);
+    }
+
+    for (auto* child : element.getChildIterator())
+        checkAttributes (*child);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+{
+    const auto result = VkStateXmlReader::fromUtf8 (data, size);
+    check (result.succeeded() == result.error.isEmpty());
+
+    if (result.succeeded())
+    {
+        checkAttributes (*result.root);
+
+        const auto tree = juce::ValueTree::fromXml (*result.root);
+        check (tree.isValid());
+
+        for (int i = 0; i < tree.getNumProperties(); ++i)
+            if (const auto value = VkStateValueSanitiser::finiteValue (tree[tree.getPropertyName (i)]))
+                check (std::isfinite (*value));
+
+        const auto again = VkStateXmlReader::fromText (result.root->toString());
+        check (again.succeeded());
+        // Adjacent text nodes merge on the way, so compare what the framework writes.
+        check (again.root->toString() == result.root->toString());
+    }
+
+    if (juce::CharPointer_UTF8::isValidString (reinterpret_cast<const char*> (data), (int) size))
+        if (const auto number = VkStateValueSanitiser::parseFinite (juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) size)))
+            check (std::isfinite (*number));
+
+    return 0;
+}

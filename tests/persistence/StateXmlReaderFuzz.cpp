@@ -5,6 +5,8 @@
 #include "VkStateValueSanitiser.h"
 #include "VkStateXmlReader.h"
 
+#include <juce_data_structures/juce_data_structures.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

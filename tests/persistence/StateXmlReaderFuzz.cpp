@@ -1,6 +1,6 @@
 // libFuzzer target: arbitrary bytes through the reader and the number sanitiser. Whatever is
 // accepted must give finite, in-range values, convert to a value tree, and be accepted again
-// once the framework has written it out.
+// with the same elements and attributes once the framework has written it out.
 
 #include "VkStateValueSanitiser.h"
 #include "VkStateXmlReader.h"
@@ -35,6 +35,36 @@ void checkAttributes (const juce::XmlElement& element)
     for (auto* child : element.getChildIterator())
         checkAttributes (*child);
 }
+bool sameElementsAndAttributes (const juce::XmlElement& a, const juce::XmlElement& b)
+{
+    if (a.getTagName() != b.getTagName() || a.getNumAttributes() != b.getNumAttributes())
+        return false;
+
+    for (int i = 0; i < a.getNumAttributes(); ++i)
+        if (a.getAttributeName (i) != b.getAttributeName (i) || a.getAttributeValue (i) != b.getAttributeValue (i))
+            return false;
+
+    auto* childA = a.getFirstChildElement();
+    auto* childB = b.getFirstChildElement();
+
+    for (;;)
+    {
+        while (childA != nullptr && childA->isTextElement())
+            childA = childA->getNextElement();
+
+        while (childB != nullptr && childB->isTextElement())
+            childB = childB->getNextElement();
+
+        if (childA == nullptr || childB == nullptr)
+            return childA == childB;
+
+        if (! sameElementsAndAttributes (*childA, *childB))
+            return false;
+
+        childA = childA->getNextElement();
+        childB = childB->getNextElement();
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
@@ -53,10 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
             if (const auto value = VkStateValueSanitiser::finiteValue (tree[tree.getPropertyName (i)]))
                 check (std::isfinite (*value));
 
+        // A preset that loads and is saved again must load again, with the same elements and
+        // attributes (text nodes may merge or have their line ends normalised on the way).
         const auto again = VkStateXmlReader::fromText (result.root->toString());
         check (again.succeeded());
-        // Adjacent text nodes merge on the way, so compare what the framework writes.
-        check (again.root->toString() == result.root->toString());
+        check (sameElementsAndAttributes (*again.root, *result.root));
     }
 
     if (juce::CharPointer_UTF8::isValidString (reinterpret_cast<const char*> (data), (int) size))

@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P (Reader, HostileDocuments, ::testing::Values (
     HostileCase { "nested far too deep", repeat ("<a>", 100000) + repeat ("</a>", 100000), "nested too deeply" },
     HostileCase { "deep nesting hidden behind a quote",
                   "<r><a \">" + repeat ("<a>", 100000) + "\"/></r>", "malformed tag" },
+    HostileCase { "processing instruction followed by text inside an element",
+                  "<ZIRUROVUZAVE><?p q?>text</ZIRUROVUZAVE>", "processing instruction" },
     HostileCase { "unclosed root", "<ZIRUROVUZAVE a=\"1\">", "not closed" },
     HostileCase { "mismatched closing tag", "<a><b></a></b>", "does not match" },
     HostileCase { "unterminated comment", "<!-- <a/>", "unterminated comment" },
@@ -133,7 +135,7 @@ TEST (Reader, AcceptsWhatAPlainDocumentMayHold)
         "\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
         "<!-- a comment -->\r\n"
         "<zirurovuzave presetName='caf\xc3\xa9 &amp; &lt;b&gt; &#233;&#x263A;' x = \"1\">\r\n"
-        "  <?pi data?><![CDATA[ <not> an element ]]>text &quot;here&apos;\r\n"
+        "  <![CDATA[ <not> an element ]]>text &quot;here&apos;\r\n"
         "  <snapshot_reza><snap1 a=\"0.5\"/></snapshot_reza>\r\n"
         "</zirurovuzave >\r\n"
         "<!-- trailing comment -->\r\n";

@@ -43,11 +43,18 @@ namespace VkClock
         return table[(std::size_t) (index < 0 ? 0 : (index >= numRows ? numRows - 1 : index))];
     }
 
-    // Steps per sample for a tempo (beats per minute), a sample rate and a clock row.
+    // Tempi the clock works with; a host reporting something outside is taken at the nearest end.
+    constexpr double minTempo = 1.0;
+    constexpr double maxTempo = 10000.0;
+
+    // Steps per sample for a tempo (beats per minute), a sample rate (positive) and a clock row.
+    // Never more than one step per sample, so that no input can make a block's work unbounded.
     inline double stepRate (double tempo, double sampleRate, int index) noexcept
     {
         const auto& r = row (index);
+        tempo = tempo < minTempo ? minTempo : (tempo > maxTempo ? maxTempo : tempo);
         const double barSeconds = 60.0 / tempo * 4.0;
-        return 1.0 / (barSeconds * r.bars * 0.0625) * r.factor / sampleRate;
+        const double rate = 1.0 / (barSeconds * r.bars * 0.0625) * r.factor / sampleRate;
+        return rate < 1.0 ? rate : 1.0;
     }
 }

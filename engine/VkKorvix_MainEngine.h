@@ -117,7 +117,7 @@ private:
     void publishChainPosition (int index) noexcept;
     void publishPlayedStep (int step) noexcept;
     void flushHeldNotes (juce::MidiBuffer& midi) noexcept;
-    void runClock (int numSamples, double position, bool& fired, int& firedSample, int& stepPosition) noexcept;
+    void runClock (int numSamples, bool discontinuous, bool& fired, int& firedSample, int& stepPosition) noexcept;
     void dropNoteOns (juce::MidiBuffer& midi) noexcept;
 
     VkEngineShared shared;

@@ -54,8 +54,9 @@ bool isValidUtf8 (const Byte* s, size_t n) noexcept
 }
 
 /** Checks that the bytes form a plain document that the framework's parser reads with the same
-    structure, and that nothing in it makes the parser read files, expand entities or recurse
-    deeply. Names are restricted to ASCII so that the tokenising never depends on the locale. */
+    structure, and that nothing in it makes the parser read files, expand entities, recurse
+    deeply or loop. Names are restricted to ASCII so that the tokenising never depends on the
+    locale. */
 class DocumentScanner
 {
 public:
@@ -215,7 +216,12 @@ private:
             return {};
         }
 
-        return juce::String (juce::CharPointer_ASCII ((const char*) start), (size_t) (pos - start));
+        // The framework's string constructors peek at the first byte even for an empty range,
+        // which may lie past the end of the buffer.
+        if (pos == start)
+            return {};
+
+        return juce::String::fromUTF8 ((const char*) start, (int) (pos - start));
     }
 
     void expect (char c, const char* context)
@@ -401,8 +407,9 @@ private:
             }
             else if (startsWith ("<?"))
             {
-                pos += 2;
-                skipPast ("?>", "processing instruction");
+                // The framework's parser loops forever on a processing instruction that is
+                // followed by text inside an element.
+                fail ("processing instructions inside an element are not accepted");
             }
             else if (startsWith ("<!"))
             {

@@ -8,11 +8,12 @@
 /** Turns XML that comes from outside the plug-in (preset files, the text of a host chunk, the
     settings file) into an element, or into a clear failure.
 
-    The framework's parser follows external DTD references and expands entities without limit,
-    and recurses once per nesting level. So before anything reaches it, the bytes are checked:
-    at most maxDocumentBytes, valid UTF-8, and a plain well-formed document (an optional XML
-    declaration, comments and processing instructions, one root element with quoted attributes,
-    character data, CDATA and the predefined or numeric character references) nested at most
+    The framework's parser follows external DTD references, expands entities without limit,
+    recurses once per nesting level and can loop on a processing instruction inside an element.
+    So before anything reaches it, the bytes are checked: at most maxDocumentBytes, valid UTF-8,
+    and a plain well-formed document (an optional XML declaration, comments and processing
+    instructions around one root element with quoted attributes, character data, comments,
+    CDATA and the predefined or numeric character references inside it) nested at most
     maxNestingDepth deep. A DOCTYPE or ENTITY declaration is refused, so the parser never
     opens another file. Only then is the text parsed, from memory. */
 class VkStateXmlReader

@@ -131,10 +131,10 @@ TEST (Parameters, SmallFrameworkAnswers)
 TEST (Parameters, PrepareReachesTheEngine)
 {
     VkkorvixAudioProcessor p;
-    p.prepareToPlay (48000.0, 256);
+    p.prepareToPlay (48000.0, 2048);
 
     EXPECT_EQ (p.engine->getSampleRateSetting(), 48000.0);
-    EXPECT_EQ (p.engine->getBlockSize(), 256);
+    EXPECT_EQ (p.engine->getBlockSize(), 2048);
 }
 
 TEST (Parameters, OnlyStereoBusesAreOffered)

@@ -59,6 +59,8 @@ VkkorvixAudioProcessor::VkkorvixAudioProcessor()
         engine->setStartSync (true);
 
     syncUnitRecords();
+    sharedPresetName = presetNameValue.toString();
+    sharedPresetFile = currentPresetFile;
 
     // The initial values open no undo transaction; the message thread's poll starts here.
     lastParameterChangeMs.store (-1.0);
@@ -212,6 +214,14 @@ void VkkorvixAudioProcessor::timerCallback (int timerId)
 void VkkorvixAudioProcessor::processPendingWork()
 {
     applyPendingPresetNameAndFile();
+
+    {
+        // Copies (reference-counted, no allocation) for saves on other threads.
+        const juce::ScopedLock sl (pendingPresetLock);
+        sharedPresetName = presetNameValue.toString();
+        sharedPresetFile = currentPresetFile;
+    }
+
     applyPendingPatternChange();
 
     if (scaleChangePending.load())
@@ -286,6 +296,19 @@ void VkkorvixAudioProcessor::applyPendingPresetNameAndFile()
 
     presetNameValue = name;
     currentPresetFile = file;
+}
+
+std::pair<juce::String, juce::String> VkkorvixAudioProcessor::presetNameAndFileForSaving()
+{
+    if (isMessageThreadContext())
+        return { presetNameValue.toString(), currentPresetFile };
+
+    const juce::ScopedLock sl (pendingPresetLock);
+
+    if (presetPending)
+        return { pendingPresetName, pendingPresetFile };
+
+    return { sharedPresetName, sharedPresetFile };
 }
 
 // The framework asks for this when it wraps the plug-in.

@@ -91,10 +91,15 @@ private:
     // Time of the last parameter change in milliseconds, or -1 when no transaction is open.
     std::atomic<double> lastParameterChangeMs { -1.0 };
 
-    // Preset name and file of a restore made off the message thread, for the message thread.
+    // Preset name and file of a restore made off the message thread, for the message thread;
+    // and the message thread's copies of both, for a save made off the message thread.
     juce::CriticalSection pendingPresetLock;
     bool presetPending = false;
     juce::String pendingPresetName, pendingPresetFile;
+    juce::String sharedPresetName, sharedPresetFile;
+
+    /** Preset name and file as a save on this thread may read them. */
+    std::pair<juce::String, juce::String> presetNameAndFileForSaving();
 
     juce::MidiBuffer generatedMidi;
 

@@ -39,9 +39,10 @@ namespace
 
 void VkkorvixAudioProcessor::writeStateXml (juce::XmlElement& xml)
 {
+    const auto [presetName, presetFile] = presetNameAndFileForSaving();
     xml.setAttribute ("pluginVersion", 1);
-    xml.setAttribute ("presetName", presetNameValue.toString());
-    xml.setAttribute ("lastPresetFolder", currentPresetFile);
+    xml.setAttribute ("presetName", presetName);
+    xml.setAttribute ("lastPresetFolder", presetFile);
 
     for (int i = 0; i < parameterIds.size(); ++i)
         xml.setAttribute (parameterIds[i], (double) getParameterNormalised (i));

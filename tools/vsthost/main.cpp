@@ -145,7 +145,7 @@ namespace
     std::string noteName (int note)
     {
         static const char* names[] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
-        return names[note % 12] + std::to_string (note / 12 - 2);
+        return names[note % 12] + std::to_string (note / 12 - 1);   // 60 is C4
     }
 
     int resolveParameter (VkVstHost& host, const std::string& text)

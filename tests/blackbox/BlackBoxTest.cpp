@@ -89,6 +89,18 @@ TEST (BlackBox, DeclaresItselfAsTheInstrument)
     EXPECT_EQ (host->canDo ("sendVstMidiEvent"), 1);
 }
 
+TEST (BlackBox, BothEntryPointsCreateTheEffect)
+{
+    for (const char* entry : { "VSTPluginMain", "main" })
+    {
+        VkVstHost host;
+        std::string error;
+        ASSERT_TRUE (host.load (VK_PLUGIN_PATH, error, entry)) << error;
+        EXPECT_EQ (host.uniqueId(), (std::int32_t) (('V' << 24) | ('k' << 16) | ('2' << 8) | '4')) << entry;
+        EXPECT_EQ (host.numParameters(), 58) << entry;
+    }
+}
+
 TEST (BlackBox, ListsTheParametersInTableOrderWithTheirDefaults)
 {
     auto host = loadPlugin();

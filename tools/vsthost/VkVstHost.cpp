@@ -36,7 +36,7 @@ VkVstHost::~VkVstHost()
     close();
 }
 
-bool VkVstHost::load (const std::string& path, std::string& error)
+bool VkVstHost::load (const std::string& path, std::string& error, const char* entryPoint)
 {
     close();
 
@@ -51,14 +51,15 @@ bool VkVstHost::load (const std::string& path, std::string& error)
         return false;
     }
 
-    auto entry = reinterpret_cast<PluginEntry> (dlsym (library, "VSTPluginMain"));
+    auto entry = reinterpret_cast<PluginEntry> (dlsym (library, entryPoint != nullptr ? entryPoint : "VSTPluginMain"));
 
-    if (entry == nullptr)
+    if (entry == nullptr && entryPoint == nullptr)
         entry = reinterpret_cast<PluginEntry> (dlsym (library, "main"));
 
     if (entry == nullptr)
     {
-        error = path + " exports neither VSTPluginMain nor main";
+        error = path + (entryPoint != nullptr ? " does not export " + std::string (entryPoint)
+                                              : " exports neither VSTPluginMain nor main");
         return false;
     }
 

@@ -47,8 +47,9 @@ public:
     VkVstHost (const VkVstHost&) = delete;
     VkVstHost& operator= (const VkVstHost&) = delete;
 
-    // Loads the shared object and creates one instance through VSTPluginMain (or "main").
-    bool load (const std::string& path, std::string& error);
+    // Loads the shared object and creates one instance through the named entry point, or
+    // through VSTPluginMain (else "main") when none is named.
+    bool load (const std::string& path, std::string& error, const char* entryPoint = nullptr);
     void close();
     bool isLoaded() const                 { return effect != nullptr; }
     AEffect* getEffect() const            { return effect; }

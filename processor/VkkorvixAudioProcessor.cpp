@@ -185,7 +185,21 @@ void VkkorvixAudioProcessor::parameterChanged (const juce::String& parameterID, 
         noteRezaParameterChange (parameterIds.indexOf (parameterID));
     }
 
-    lastParameterChangeMs.store (nowMs());
+    // A change on the message thread more than 50 ms after the last one starts a new undo
+    // transaction itself (the framework records it right after this call), so the grouping
+    // holds even when the timer runs late. Changes elsewhere reach the undo manager only when
+    // the parameter tree catches up on the message thread.
+    const auto now = nowMs();
+
+    if (isMessageThreadContext() && undoManager != nullptr && ! undoManager->isPerformingUndoRedo())
+    {
+        const auto last = lastParameterChangeMs.load();
+
+        if (last >= 0.0 && now - last >= undoGroupMs)
+            undoManager->beginNewTransaction();
+    }
+
+    lastParameterChangeMs.store (now);
 }
 
 void VkkorvixAudioProcessor::requestScaleChange()

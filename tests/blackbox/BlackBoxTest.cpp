@@ -16,7 +16,7 @@
 
 namespace
 {
-    constexpr int pitch0 = 1, stepBehave1 = 8, pattern = 30, chainerOnOff = 31, chainerSize = 32,
+    constexpr int pitch0 = 1, pattern = 30, chainerOnOff = 31, chainerSize = 32,
                   chainerStep1 = 34, midiInput = 50, transpose = 53;
     constexpr double sampleRate = 44100.0;
 

@@ -55,7 +55,9 @@ TEST (MidiInput, NotesSwitchPatternsAndTransposeShortlyAfterTheBlock)
         EXPECT_EQ (plain (p, pattern), 6.0f) << c.message.getDescription();
         EXPECT_EQ (plain (p, transpose), 18.0f) << c.message.getDescription();
 
-        vktest::runMessageLoop (20);
+        // An effect shows within a moment; for the cases without one, a moment is long enough.
+        const bool changes = c.expected != (c.index == pattern ? 6.0f : 18.0f);
+        vktest::runMessageLoopUntil ([&] { return plain (p, c.index) == c.expected; }, changes ? 2000 : 30);
 
         EXPECT_EQ (plain (p, c.index), c.expected) << c.message.getDescription();
         EXPECT_EQ (p.currentPattern, (int) plain (p, pattern)) << c.message.getDescription();
@@ -84,7 +86,8 @@ TEST (MidiInput, NotesOfOneBlockAreAppliedInOrder)
 
     rig.block (events ({ juce::MidiMessage::noteOn (1, 40, (juce::uint8) 100),
                          juce::MidiMessage::noteOn (1, 41, (juce::uint8) 100) }));
-    vktest::runMessageLoop (20);
+    vktest::runMessageLoopUntil ([&] { return plain (p, pattern) == 5.0f; });
+    vktest::runMessageLoop (10);
 
     EXPECT_EQ (plain (p, pattern), 5.0f);
     EXPECT_EQ (p.currentPattern, 5);

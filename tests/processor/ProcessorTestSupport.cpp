@@ -21,6 +21,17 @@ namespace vktest
                 juce::Thread::sleep (1);
     }
 
+    bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs)
+    {
+        const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
+
+        while (! condition() && juce::Time::getMillisecondCounterHiRes() < end)
+            if (! juce::dispatchNextMessageOnSystemQueue (true))
+                juce::Thread::sleep (1);
+
+        return condition();
+    }
+
     juce::Optional<juce::AudioPlayHead::PositionInfo> FakePlayHead::getPosition() const
     {
         PositionInfo info;

@@ -4,6 +4,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace vktest
 {
     /** Dispatches the message thread's messages (timers among them) for about ms milliseconds. */
     void runMessageLoop (int ms);
+
+    /** Dispatches messages until the condition holds or timeoutMs have passed; returns the
+        condition. For effects that the message thread's timer brings about. */
+    bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs = 2000);
 
     /** A host transport: tempo, position in quarter notes advancing with each block, playing. */
     class FakePlayHead : public juce::AudioPlayHead

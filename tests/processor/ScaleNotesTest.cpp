@@ -73,7 +73,7 @@ TEST (ScaleNotes, ChangeFromAnotherThreadIsPublishedOnTheMessageThread)
     EXPECT_EQ (p.engine->getRoot(), 2);
     EXPECT_EQ (p.scaleNotesValue.toString(), before);
 
-    vktest::runMessageLoop (20);
+    vktest::runMessageLoopUntil ([&] { return p.scaleNotesValue.toString() != before; });
 
     EXPECT_EQ (p.scaleNotesValue.toString(), "0_11_1_1_2_2_3_2_4_4_5_4_6_6_7_7_8_7_9_9_10_9_11_11");
 }

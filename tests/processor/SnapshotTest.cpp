@@ -277,7 +277,7 @@ TEST (Snapshots, PatternChangeFromAnotherThreadIsCarriedOutOnTheMessageThread)
     EXPECT_EQ (p.currentPattern, 0);
     EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 0.0f);
 
-    vktest::runMessageLoop (20);
+    vktest::runMessageLoopUntil ([&] { return p.currentPattern == 4; });
 
     EXPECT_EQ (p.currentPattern, 4);
     EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 6.0f / 12.0f);

@@ -76,7 +76,7 @@ TEST (State, RestoreFromAHostThreadEndsTheSame)
     expectTwelvePatterns (target);
 
     // The preset name is a value the panels listen to: it changes on the message thread.
-    vktest::runMessageLoop (20);
+    vktest::runMessageLoopUntil ([&] { return target.presetNameValue.toString() == "Twelve"; });
     EXPECT_EQ (target.presetNameValue.toString(), "Twelve");
     expectTwelvePatterns (target);
 

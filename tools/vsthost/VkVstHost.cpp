@@ -174,7 +174,7 @@ void VkVstHost::prepare (double newSampleRate, int maxBlockSize)
 
 void VkVstHost::queueMidi (int offsetInBlock, unsigned char status, unsigned char data1, unsigned char data2)
 {
-    queued.push_back ({ offsetInBlock, { status, data1, data2 } });
+    queued.push_back ({ offsetInBlock, queued.size(), { status, data1, data2 } });
 }
 
 void VkVstHost::queueNoteOn (int offsetInBlock, int channel, int note, int velocity)
@@ -204,9 +204,10 @@ void VkVstHost::processBlock (int numSamples)
     if (effect == nullptr || numSamples < 0 || numSamples > blockSize)
         return;
 
-    // Events for this block, sorted by offset as a host delivers them.
-    std::stable_sort (queued.begin(), queued.end(),
-                      [] (const QueuedEvent& a, const QueuedEvent& b) { return a.offset < b.offset; });
+    // Events for this block, sorted by offset as a host delivers them; equal offsets keep the
+    // order they were queued in.
+    std::sort (queued.begin(), queued.end(), [] (const QueuedEvent& a, const QueuedEvent& b)
+               { return a.offset != b.offset ? a.offset < b.offset : a.order < b.order; });
 
     eventStorage.assign (queued.size(), VstMidiEvent {});
     eventListStorage.assign (sizeof (VstEvents) + queued.size() * sizeof (VstEvent*), 0);

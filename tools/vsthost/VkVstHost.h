@@ -124,7 +124,7 @@ private:
     std::vector<float*> inputPointers, outputPointers;
     float outputPeak = 0.0f;
 
-    struct QueuedEvent { int offset; unsigned char data[3]; };
+    struct QueuedEvent { int offset; size_t order; unsigned char data[3]; };
     std::vector<QueuedEvent> queued;
     std::vector<VstMidiEvent> eventStorage;
     std::vector<char> eventListStorage;

@@ -184,3 +184,32 @@ TEST (Parameters, HostValuesOutsideTheRangeAreClampedAndNonFiniteOnesIgnored)
     // The test runs on the message thread, so the last pattern change was carried out at once.
     EXPECT_EQ (p.currentPattern, 11);
 }
+
+TEST (Parameters, BuildingTheTableLeavesExactly58Rows)
+{
+    for (int start : { 0, 3, 80 })
+    {
+        VkParamTable table;
+
+        for (int i = 0; i < start; ++i)
+        {
+            table.ids.add ("stale" + juce::String (i));
+            table.names.add ("Stale");
+            table.ranges.add ({ 0.0f, 99.0f });
+            table.defaults.add (7.0f);
+        }
+
+        VkParamBase::buildParameterTable (table);
+
+        EXPECT_EQ (table.ids.size(), 58) << start;
+        EXPECT_EQ (table.names.size(), 58) << start;
+        EXPECT_EQ (table.ranges.size(), 58) << start;
+        EXPECT_EQ (table.defaults.size(), 58) << start;
+        EXPECT_EQ (table.ids[0], "seqtype") << start;
+        EXPECT_EQ (table.ids[57], "global_clock") << start;
+        EXPECT_EQ (table.ranges[57].end, 17.0f) << start;
+        EXPECT_EQ (table.ranges[57].interval, 1.0f) << start;
+        EXPECT_EQ (table.ranges[54].interval, 0.0f) << start;
+        EXPECT_EQ (table.defaults[53], 12.0f) << start;
+    }
+}

@@ -322,25 +322,16 @@ void VkKorvix_MainEngine::flushHeldNotes (juce::MidiBuffer& midi) noexcept
 
 void VkKorvix_MainEngine::dropNoteOns (juce::MidiBuffer& midi) noexcept
 {
-    struct Event
-    {
-        int sample;
-        juce::uint8 bytes[3];
-        int size;
-    };
-
-    // The block holds only the engine's own events, at most a few hundred.
-    std::array<Event, 512> kept;
     int count = 0;
 
     for (const auto meta : midi)
     {
         const bool noteOn = meta.numBytes == 3 && (meta.data[0] & 0xf0) == 0x90 && meta.data[2] != 0;
 
-        if (noteOn || meta.numBytes > 3 || count == (int) kept.size())
+        if (noteOn || meta.numBytes > 3 || count == (int) keptEvents.size())
             continue;
 
-        auto& e = kept[(std::size_t) count++];
+        auto& e = keptEvents[(std::size_t) count++];
         e.sample = meta.samplePosition;
         e.size = meta.numBytes;
 
@@ -351,7 +342,10 @@ void VkKorvix_MainEngine::dropNoteOns (juce::MidiBuffer& midi) noexcept
     midi.clear();
 
     for (int i = 0; i < count; ++i)
-        midi.addEvent (kept[(std::size_t) i].bytes, kept[(std::size_t) i].size, kept[(std::size_t) i].sample);
+    {
+        const auto& e = keptEvents[(std::size_t) i];
+        midi.addEvent (e.bytes, e.size, e.sample);
+    }
 }
 
 void VkKorvix_MainEngine::generateBlock (juce::AudioBuffer<float>&, juce::MidiBuffer& midi, int numSamples)

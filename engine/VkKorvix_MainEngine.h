@@ -79,7 +79,7 @@ public:
     double getSampleRateSetting() const noexcept    { return sampleRate; }
     double getClockSampleRate() const noexcept      { return clockSampleRate.load(); }
     double getTempo() const noexcept                { return tempo; }
-    int getBlockSize() const noexcept               { return blockSize; }
+    int getBlockSize() const noexcept               { return blockSize; }   // the largest announced or seen
     double getSamplesPerBeat() const noexcept       { return samplesPerBeat.load(); }
     double getCycleRate() const noexcept            { return cycleRate.load(); }
     double getStepRate() const noexcept             { return stepRate.load(); }
@@ -170,6 +170,17 @@ private:
     std::atomic<bool> displayDirty { false };
 
     std::atomic<VkStepFiringObserver*> firingObserver { nullptr };
+
+    // Room to set aside the events a muted block keeps (at most 128 all-notes-off, the held
+    // notes' offs and the unit's few events).
+    struct KeptEvent
+    {
+        int sample;
+        int size;
+        juce::uint8 bytes[3];
+    };
+
+    std::array<KeptEvent, 512> keptEvents {};
 
     JUCE_DECLARE_NON_COPYABLE (VkKorvix_MainEngine)
 };

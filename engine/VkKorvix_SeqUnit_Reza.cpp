@@ -1,5 +1,6 @@
 #include "VkKorvix_SeqUnit_Reza.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 

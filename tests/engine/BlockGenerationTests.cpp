@@ -492,3 +492,26 @@ TEST (BlockGeneration, SwingWaitStartingAfterAnEvenStepInTheSameBlockDeliversNot
 
     EXPECT_GT (silentBlocksWithAnEvenFiring, 0);
 }
+
+TEST (BlockGeneration, ChainAdvancesFallOnMultiplesOfTheSpeedWhereverPlayStarts)
+{
+    // Starting at step 8 of a bar: the chain still advances at the next step 0, not 16 steps on.
+    Rig rig;
+    fixVelocityAndGate (rig, 0.3f);
+    rig.set ("pattern_snapshot", 1.0f);
+
+    for (int node = 0; node < 7; ++node)
+        rig.set (("reza_pitch_step" + std::to_string (node)).c_str(), 1.0f);
+
+    rig.set ("pattern_snapshot", 0.0f);
+    rig.set ("chainer_onoff", 1.0f);
+    rig.set ("chainer_size", 1.0f);     // two chain steps: pattern 0, then pattern 1
+    rig.set ("chainer_step2", 1.0f);
+    rig.locate (2.0);
+
+    const auto ons = noteOns (rig.run (16 * 5513, 512));
+    ASSERT_GE (ons.size(), 16u);
+
+    for (size_t k = 0; k < 16; ++k)
+        EXPECT_EQ (ons[k].data1, k < 8 ? 48 : 49) << "step " << (k + 8) % 16;
+}

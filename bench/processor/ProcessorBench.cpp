@@ -1,0 +1,122 @@
+// The cost of the plug-in's audio block over the framework's floor: processBlock of the
+// processor (transport playing, sixteenths at 120 bpm, incoming note-ons now and then) beside
+// an empty processor whose block only clears its audio and MIDI.
+
+#include "VkkorvixAudioProcessor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+    class PlayingHead : public juce::AudioPlayHead
+    {
+    public:
+        juce::Optional<PositionInfo> getPosition() const override
+        {
+            PositionInfo info;
+            info.setBpm (120.0);
+            info.setPpqPosition (ppq);
+            info.setIsPlaying (true);
+            return info;
+        }
+
+        double ppq = 0.0;
+    };
+
+    class EmptyProcessor : public juce::AudioProcessor
+    {
+    public:
+        const juce::String getName() const override                        { return "empty"; }
+        void prepareToPlay (double, int) override                           {}
+        void releaseResources() override                                    {}
+        using juce::AudioProcessor::processBlock;
+        void processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) override
+        {
+            audio.clear();
+            midi.clear();
+        }
+        double getTailLengthSeconds() const override                        { return 0.0; }
+        bool acceptsMidi() const override                                   { return true; }
+        bool producesMidi() const override                                  { return true; }
+        juce::AudioProcessorEditor* createEditor() override                 { return nullptr; }
+        bool hasEditor() const override                                     { return false; }
+        int getNumPrograms() override                                       { return 1; }
+        int getCurrentProgram() override                                    { return 0; }
+        void setCurrentProgram (int) override                               {}
+        const juce::String getProgramName (int) override                    { return {}; }
+        void changeProgramName (int, const juce::String&) override          {}
+        void getStateInformation (juce::MemoryBlock&) override              {}
+        void setStateInformation (const void*, int) override                {}
+    };
+
+    template <typename Processor>
+    void runBlocks (benchmark::State& state, Processor& processor, bool withIncomingNotes)
+    {
+        const int n = (int) state.range (0);
+        PlayingHead head;
+        processor.setPlayHead (&head);
+        processor.prepareToPlay (48000.0, n);
+
+        // Wrapped afresh each block around the host's channels, as the plug-in wrapper does, so
+        // that clearing them is real work and not skipped as already done.
+        std::vector<float> left ((size_t) n, 0.1f), right ((size_t) n, 0.1f);
+        float* channels[] = { left.data(), right.data() };
+        juce::MidiBuffer midi;
+        midi.ensureSize (8192);
+        int block = 0;
+
+        for (auto _ : state)
+        {
+            midi.clear();
+
+            // A note-on every 64th block, outside the MIDI-key map, so it is queued and dropped.
+            if (withIncomingNotes && (++block & 63) == 0)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 100, (juce::uint8) 90), 0);
+
+            juce::AudioBuffer<float> audio (channels, 2, n);
+            processor.processBlock (audio, midi);
+            benchmark::DoNotOptimize (midi);
+            head.ppq += n * 120.0 / (60.0 * 48000.0);
+        }
+
+        state.SetItemsProcessed (state.iterations() * n);
+    }
+
+    void BM_ProcessBlock (benchmark::State& state)
+    {
+        VkkorvixAudioProcessor processor;
+        processor.setParameterNormalised (VkParams::midiInput, 1.0f);
+        runBlocks (state, processor, true);
+    }
+
+    void BM_EmptyProcessor (benchmark::State& state)
+    {
+        EmptyProcessor processor;
+        runBlocks (state, processor, true);
+    }
+}
+
+BENCHMARK (BM_ProcessBlock)->Arg (64)->Arg (512);
+BENCHMARK (BM_EmptyProcessor)->Arg (64)->Arg (512);
+
+int main (int argc, char** argv)
+{
+    // The processor reads and may write its settings file; keep it out of the real home.
+    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vk-processor-bench");
+    home.createDirectory();
+    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+    setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    benchmark::Initialize (&argc, argv);
+
+    if (benchmark::ReportUnrecognizedArguments (argc, argv))
+        return 1;
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,332 @@
+#include "VkkorvixAudioProcessor.h"
+
+#include "VkRangedParameter.h"
+
+#include <cmath>
+
+namespace
+{
+    double nowMs() noexcept
+    {
+        return juce::Time::getMillisecondCounterHiRes();
+    }
+}
+
+VkkorvixAudioProcessor::VkkorvixAudioProcessor()
+{
+    // Notes 36 to 47 select patterns 1 to 12, notes 60 to 84 set the transpose (-12..+12).
+    for (int note = 36; note <= 47; ++note)
+        midiKeyMap.set (note, { VkParams::patternSnapshot, (float) (note - 36) / 11.0f });
+
+    for (int note = 60; note <= 84; ++note)
+        midiKeyMap.set (note, { VkParams::globalTranspose, (float) (note - 60) / 24.0f });
+
+    // The engine exists before the first parameter, so every initial value reaches it.
+    engine = std::make_unique<VkKorvix_MainEngine>();
+    VkKorvix_MainEngine::reserveMidiBuffer (generatedMidi);
+
+    parameters = std::make_unique<juce::AudioProcessorValueTreeState> (*this, undoManager.get());
+
+    parameterIds.clear();
+
+    for (int i = 0; i < VkParams::count; ++i)
+        parameterIds.add ({});
+
+    for (int i = 0; i < VkParams::count; ++i)
+    {
+        const auto& id = parameterTable->ids[i];
+        const auto& name = parameterTable->names[i];
+
+        parameters->createAndAddParameter (std::make_unique<VkRangedParameter> (id, name, name,
+                                                                                parameterTable->ranges[i],
+                                                                                parameterTable->defaults[i]));
+        parameters->addParameterListener (id, this);
+        parameterIds.set (i, id);
+        parameterChanged (id, parameterTable->defaults[i]);
+    }
+
+    parameters->state = juce::ValueTree ("ZIRUROVUZAVE");
+
+    // Built after the parameters, so the initial "pattern_snapshot" found no tree to work on.
+    {
+        const juce::ScopedLock sl (snapshotLock);
+        rezaSnapshotTree = createDefaultSnapshotTree();
+    }
+
+    loadSettings();
+
+    if (wantsStartSync (juce::PluginHostType()))
+        engine->setStartSync (true);
+
+    syncUnitRecords();
+    sharedPresetName = presetNameValue.toString();
+    sharedPresetFile = currentPresetFile;
+
+    // The initial values open no undo transaction; the message thread's poll starts here.
+    lastParameterChangeMs.store (-1.0);
+    stopTimer (0);
+    startTimer (pollTimerId, pollIntervalMs);
+}
+
+VkkorvixAudioProcessor::~VkkorvixAudioProcessor()
+{
+    stopTimer (0);
+    stopTimer (pollTimerId);
+
+    for (const auto& id : parameterIds)
+        parameters->removeParameterListener (id, this);
+
+    engine.reset();
+}
+
+bool VkkorvixAudioProcessor::wantsStartSync (const juce::PluginHostType& host)
+{
+    return host.isCubase();
+}
+
+const juce::String VkkorvixAudioProcessor::getName() const   { return "VK-Korvix_free"; }
+
+void VkkorvixAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    engine->prepareToPlay (sampleRate, maximumExpectedSamplesPerBlock);
+}
+
+void VkkorvixAudioProcessor::releaseResources() {}
+
+bool VkkorvixAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    // The audio is silence; offering more would let a VST 2 host see 64 outputs.
+    const auto in = layouts.getMainInputChannelSet();
+    return layouts.getMainOutputChannelSet() == juce::AudioChannelSet::stereo()
+           && (in == juce::AudioChannelSet::stereo() || in.isDisabled());
+}
+
+void VkkorvixAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
+{
+    const int numSamples = buffer.getNumSamples();
+
+    if (! playHeadHandedOver)
+    {
+        playHeadHandedOver = true;
+        engine->setPlayHead (getPlayHead());
+    }
+
+    buffer.clear();
+
+    // Note-ons go to the message thread; everything that came in is dropped from the output.
+    if (midiInputEnabled.load())
+    {
+        for (const auto metadata : midiMessages)
+        {
+            if (metadata.samplePosition >= numSamples || metadata.numBytes < 3)
+                continue;
+
+            const auto* data = metadata.data;
+
+            if ((data[0] & 0xf0) == 0x90 && data[2] != 0)
+                incomingNotes.push (data[1]);
+        }
+    }
+
+    generatedMidi.clear();
+
+    if (numSamples > 0)
+        engine->generateBlock (buffer, generatedMidi, numSamples);
+
+    midiMessages.clear();
+    midiMessages.addEvents (generatedMidi, 0, -1, 0);
+}
+
+double VkkorvixAudioProcessor::getTailLengthSeconds() const   { return 0.0; }
+bool VkkorvixAudioProcessor::acceptsMidi() const              { return true; }
+bool VkkorvixAudioProcessor::producesMidi() const             { return true; }
+
+juce::AudioProcessorEditor* VkkorvixAudioProcessor::createEditor()   { return nullptr; }
+bool VkkorvixAudioProcessor::hasEditor() const                       { return false; }
+
+int VkkorvixAudioProcessor::getNumPrograms()                           { return 1; }
+int VkkorvixAudioProcessor::getCurrentProgram()                        { return 0; }
+void VkkorvixAudioProcessor::setCurrentProgram (int)                   {}
+const juce::String VkkorvixAudioProcessor::getProgramName (int)        { return {}; }
+void VkkorvixAudioProcessor::changeProgramName (int, const juce::String&) {}
+
+void VkkorvixAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
+{
+    if (! std::isfinite (newValue))
+        return;
+
+    // The engine first, whatever the id, so that it holds the value before anything below.
+    engine->setParameterById (parameterID, newValue);
+
+    if (parameterID == "global_root")
+    {
+        requestedRoot.store (juce::jlimit (0, 12, (int) newValue));
+        requestScaleChange();
+    }
+    else if (parameterID == "global_scale")
+    {
+        requestedScale.store (juce::jlimit (0, VkScaleNoteTables::numScales - 1, (int) newValue));
+        requestScaleChange();
+    }
+    else if (parameterID == "pattern_snapshot")
+    {
+        requestPatternChange (patternFromPlain (newValue));
+    }
+    else if (parameterID == "seqtype")
+    {
+        seqType.store (juce::jlimit (0, 4, (int) newValue));
+    }
+    else if (parameterID == "midiinput_input")
+    {
+        midiInputEnabled.store (newValue > 0.0f);
+    }
+    else if (parameterID.startsWith ("reza_"))
+    {
+        noteRezaParameterChange (parameterIds.indexOf (parameterID));
+    }
+
+    // A change on the message thread more than 50 ms after the last one starts a new undo
+    // transaction itself (the framework records it right after this call), so the grouping
+    // holds even when the timer runs late. Changes elsewhere reach the undo manager only when
+    // the parameter tree catches up on the message thread.
+    const auto now = nowMs();
+
+    if (isMessageThreadContext() && undoManager != nullptr && ! undoManager->isPerformingUndoRedo())
+    {
+        const auto last = lastParameterChangeMs.load();
+
+        if (last >= 0.0 && now - last >= undoGroupMs)
+            undoManager->beginNewTransaction();
+    }
+
+    lastParameterChangeMs.store (now);
+}
+
+void VkkorvixAudioProcessor::requestScaleChange()
+{
+    if (isMessageThreadContext())
+        applyScaleChange();
+    else
+        scaleChangePending.store (true);
+}
+
+void VkkorvixAudioProcessor::applyScaleChange()
+{
+    scaleChangePending.store (false);
+    scaleTables.rootNote = requestedRoot.load();
+    scaleTables.scaleIndex = requestedScale.load();
+    scaleTables.rebuildNoteMaps();
+    publishScaleNotes();
+}
+
+void VkkorvixAudioProcessor::timerCallback (int timerId)
+{
+    if (timerId == pollTimerId)
+        processPendingWork();
+}
+
+void VkkorvixAudioProcessor::processPendingWork()
+{
+    applyPendingPresetNameAndFile();
+
+    {
+        // Copies (reference-counted, no allocation) for saves on other threads.
+        const juce::ScopedLock sl (pendingPresetLock);
+        sharedPresetName = presetNameValue.toString();
+        sharedPresetFile = currentPresetFile;
+    }
+
+    applyPendingPatternChange();
+
+    if (scaleChangePending.load())
+        applyScaleChange();
+
+    drainIncomingNotes();
+    closeUndoTransactionIfDue();
+}
+
+void VkkorvixAudioProcessor::drainIncomingNotes()
+{
+    int note = 0;
+
+    // Oldest first; a note without an entry has no effect. Notes the audio thread adds meanwhile
+    // are applied in the same call.
+    while (incomingNotes.pop (note))
+    {
+        if (midiKeyMap.contains (note))
+        {
+            const auto target = midiKeyMap[note];
+            setParameterNormalised (target.parameterIndex, target.normalisedValue);
+        }
+    }
+}
+
+void VkkorvixAudioProcessor::closeUndoTransactionIfDue()
+{
+    auto last = lastParameterChangeMs.load();
+
+    if (last < 0.0 || nowMs() - last < undoGroupMs)
+        return;
+
+    // A change that lands meanwhile keeps the transaction open for another 50 ms.
+    if (lastParameterChangeMs.compare_exchange_strong (last, -1.0))
+        undoManager->beginNewTransaction();
+}
+
+void VkkorvixAudioProcessor::writeUnitRecords (const UnitRecords& records)
+{
+    for (int p = 0; p < numPatterns; ++p)
+        for (int k = 0; k < VkParams::rezaCount; ++k)
+            engine->setPatternParameterById (p, parameterIds[VkParams::firstRezaIndex + k], records[(size_t) p][(size_t) k]);
+}
+
+void VkkorvixAudioProcessor::setPresetNameAndFile (const juce::String& name, const juce::String& file)
+{
+    {
+        const juce::ScopedLock sl (pendingPresetLock);
+        pendingPresetName = name;
+        pendingPresetFile = file;
+        presetPending = true;
+    }
+
+    if (isMessageThreadContext())
+        applyPendingPresetNameAndFile();
+}
+
+void VkkorvixAudioProcessor::applyPendingPresetNameAndFile()
+{
+    juce::String name, file;
+
+    {
+        const juce::ScopedLock sl (pendingPresetLock);
+
+        if (! presetPending)
+            return;
+
+        presetPending = false;
+        name = pendingPresetName;
+        file = pendingPresetFile;
+    }
+
+    presetNameValue = name;
+    currentPresetFile = file;
+}
+
+std::pair<juce::String, juce::String> VkkorvixAudioProcessor::presetNameAndFileForSaving()
+{
+    if (isMessageThreadContext())
+        return { presetNameValue.toString(), currentPresetFile };
+
+    const juce::ScopedLock sl (pendingPresetLock);
+
+    if (presetPending)
+        return { pendingPresetName, pendingPresetFile };
+
+    return { sharedPresetName, sharedPresetFile };
+}
+
+// The framework asks for this when it wraps the plug-in.
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new VkkorvixAudioProcessor();
+}

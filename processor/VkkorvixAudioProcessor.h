@@ -1,0 +1,107 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "PluginSettingState.h"
+#include "VkKorvix_MainEngine.h"
+#include "VkParamBase.h"
+
+#include <atomic>
+#include <memory>
+
+/** The plug-in object the host sees: a MIDI step sequencer with 58 automatable parameters that
+    replaces the block's MIDI with the notes of its engine, on channel 1.
+
+    Threads. processBlock runs on the host's audio thread and only queues incoming note-ons for
+    the message thread. parameterChanged runs on whichever thread changed a parameter: it hands
+    the value to the engine at once and leaves everything that touches the parameter tree, the
+    undo manager, the snapshots or a juce::Value to the message thread. A timer on the message
+    thread (about every millisecond) applies queued notes oldest first, carries out pattern and
+    scale changes that arrived elsewhere, and closes the current undo transaction 50 ms after
+    the last parameter change. */
+class VkkorvixAudioProcessor : public juce::AudioProcessor,
+                               public VkParamBase,
+                               public PluginSettingState
+{
+public:
+    VkkorvixAudioProcessor();
+    ~VkkorvixAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    using juce::AudioProcessor::processBlock;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    // The state document: host state and preset files.
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    std::unique_ptr<juce::XmlElement> createStateXml();
+    void writeStateXml (juce::XmlElement& xml);
+    void readStateXml (const juce::XmlElement* xml);
+
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+    void timerCallback (int timerId) override;
+
+    /** Message thread: does what other threads left for it (queued notes, pattern and scale
+        changes, preset names of a restore, the end of an undo transaction). The timer runs it
+        about every millisecond. */
+    void processPendingWork();
+
+    /** Whether a host asks for the engine's start sync: every host of the Cubase family. */
+    static bool wantsStartSync (const juce::PluginHostType& host);
+
+    static constexpr int pollTimerId = 1;
+    static constexpr int pollIntervalMs = 1;
+    static constexpr double undoGroupMs = 50.0;
+
+    std::unique_ptr<VkKorvix_MainEngine> engine;
+    bool playHeadHandedOver = false;
+
+protected:
+    void writeUnitRecords (const UnitRecords& records) override;
+
+private:
+    void requestScaleChange();
+    void applyScaleChange();
+    void drainIncomingNotes();
+    void closeUndoTransactionIfDue();
+    void setPresetNameAndFile (const juce::String& name, const juce::String& file);
+    void applyPendingPresetNameAndFile();
+
+    std::atomic<int> requestedRoot { 0 };
+    std::atomic<int> requestedScale { 0 };
+    std::atomic<bool> scaleChangePending { false };
+
+    // Time of the last parameter change in milliseconds, or -1 when no transaction is open.
+    std::atomic<double> lastParameterChangeMs { -1.0 };
+
+    // Preset name and file of a restore made off the message thread, for the message thread;
+    // and the message thread's copies of both, for a save made off the message thread.
+    juce::CriticalSection pendingPresetLock;
+    bool presetPending = false;
+    juce::String pendingPresetName, pendingPresetFile;
+    juce::String sharedPresetName, sharedPresetFile;
+
+    /** Preset name and file as a save on this thread may read them. */
+    std::pair<juce::String, juce::String> presetNameAndFileForSaving();
+
+    juce::MidiBuffer generatedMidi;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkkorvixAudioProcessor)
+};

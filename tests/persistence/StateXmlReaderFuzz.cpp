@@ -1,0 +1,98 @@
+// libFuzzer target: arbitrary bytes through the reader and the number sanitiser. Whatever is
+// accepted must give finite, in-range values, convert to a value tree, and be accepted again
+// with the same elements and attributes once the framework has written it out.
+
+#include "VkStateValueSanitiser.h"
+#include "VkStateXmlReader.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+void check (bool condition)
+{
+    if (! condition)
+        std::abort();
+}
+
+void checkAttributes (const juce::XmlElement& element)
+{
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+    {
+        const auto name = element.getAttributeName (i);
+
+        if (const auto value = VkStateValueSanitiser::finiteAttribute (element, name))
+            check (std::isfinite (*value));
+
+        const auto normalised = VkStateValueSanitiser::normalisedAttribute (element, name);
+        check (normalised >= 0.0f && normalised <= 1.0f);
+    }
+
+    for (auto* child : element.getChildIterator())
+        checkAttributes (*child);
+}
+bool sameElementsAndAttributes (const juce::XmlElement& a, const juce::XmlElement& b)
+{
+    if (a.getTagName() != b.getTagName() || a.getNumAttributes() != b.getNumAttributes())
+        return false;
+
+    for (int i = 0; i < a.getNumAttributes(); ++i)
+        if (a.getAttributeName (i) != b.getAttributeName (i) || a.getAttributeValue (i) != b.getAttributeValue (i))
+            return false;
+
+    auto* childA = a.getFirstChildElement();
+    auto* childB = b.getFirstChildElement();
+
+    for (;;)
+    {
+        while (childA != nullptr && childA->isTextElement())
+            childA = childA->getNextElement();
+
+        while (childB != nullptr && childB->isTextElement())
+            childB = childB->getNextElement();
+
+        if (childA == nullptr || childB == nullptr)
+            return childA == childB;
+
+        if (! sameElementsAndAttributes (*childA, *childB))
+            return false;
+
+        childA = childA->getNextElement();
+        childB = childB->getNextElement();
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+{
+    const auto result = VkStateXmlReader::fromUtf8 (data, size);
+    check (result.succeeded() == result.error.isEmpty());
+
+    if (result.succeeded())
+    {
+        checkAttributes (*result.root);
+
+        const auto tree = juce::ValueTree::fromXml (*result.root);
+        check (tree.isValid());
+
+        for (int i = 0; i < tree.getNumProperties(); ++i)
+            if (const auto value = VkStateValueSanitiser::finiteValue (tree[tree.getPropertyName (i)]))
+                check (std::isfinite (*value));
+
+        // A preset that loads and is saved again must load again, with the same elements and
+        // attributes (text nodes may merge or have their line ends normalised on the way).
+        const auto again = VkStateXmlReader::fromText (result.root->toString());
+        check (again.succeeded());
+        check (sameElementsAndAttributes (*again.root, *result.root));
+    }
+
+    if (juce::CharPointer_UTF8::isValidString (reinterpret_cast<const char*> (data), (int) size))
+        if (const auto number = VkStateValueSanitiser::parseFinite (juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) size)))
+            check (std::isfinite (*number));
+
+    return 0;
+}

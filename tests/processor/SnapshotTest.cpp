@@ -1,0 +1,307 @@
+// Pattern snapshots: change, copy and paste, randomise and reset, undo, and the unit's records.
+
+#include "ProcessorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+    constexpr int pitch0 = 1, pitch6 = 7, stepBehave1 = 8, knobRange3 = 22, prob = 29, pattern = 30, swing = 54;
+
+    void selectPattern (VkkorvixAudioProcessor& p, int index)
+    {
+        p.setParameterNormalised (pattern, (float) index / 11.0f);
+    }
+
+    float value (VkkorvixAudioProcessor& p, int index)
+    {
+        return p.getParameterNormalised (index);
+    }
+
+    RezaPattern unitRecord (VkkorvixAudioProcessor& p, int patternIndex)
+    {
+        return p.engine->getRezaUnit().getPattern (patternIndex);
+    }
+}
+
+TEST (Snapshots, ChangingPatternStoresTheOneLeftAndRecallsTheOneSelected)
+{
+    VkkorvixAudioProcessor p;
+    p.setParameterNormalised (pitch0, 7.0f / 12.0f);
+    p.setParameterNormalised (stepBehave1, 0.25f);
+    p.setParameterNormalised (prob, 0.3f);
+
+    selectPattern (p, 3);
+
+    EXPECT_EQ (p.currentPattern, 3);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 7.0f / 12.0f);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, stepBehave1), 0.25f);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, prob), 0.3f);
+    EXPECT_FLOAT_EQ (value (p, pitch0), 0.0f);
+    EXPECT_FLOAT_EQ (value (p, stepBehave1), 0.5f);
+    EXPECT_FLOAT_EQ (value (p, prob), 1.0f);
+    EXPECT_FLOAT_EQ (value (p, knobRange3), 1.0f);
+
+    p.setParameterNormalised (pitch0, 2.0f / 12.0f);
+    selectPattern (p, 0);
+
+    EXPECT_FLOAT_EQ (value (p, pitch0), 7.0f / 12.0f);
+    EXPECT_FLOAT_EQ (value (p, stepBehave1), 0.25f);
+    EXPECT_FLOAT_EQ (value (p, prob), 0.3f);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 3, pitch0), 2.0f / 12.0f);
+
+    // Each pattern's record in the unit holds that pattern's values.
+    EXPECT_EQ (unitRecord (p, 0).pitches[0], 7);
+    EXPECT_EQ (unitRecord (p, 3).pitches[0], 2);
+    EXPECT_EQ (unitRecord (p, 0).stepBehave[0], 25);
+    EXPECT_FLOAT_EQ (unitRecord (p, 0).probability, 0.3f);
+}
+
+// A recall that leaves a parameter's value as it was sends no change, yet the selected pattern's
+// record must still receive the value.
+TEST (Snapshots, RecallReachesTheUnitEvenWhereTheValueDoesNotChange)
+{
+    VkkorvixAudioProcessor p;
+    p.setParameterNormalised (pitch0, 5.0f / 12.0f);
+    p.rezaSnapshotTree.getChildWithName ("snap2").setProperty ("reza_pitch_step0", 5.0 / 12.0, nullptr);
+    ASSERT_EQ (unitRecord (p, 1).pitches[0], 0);
+
+    selectPattern (p, 1);
+
+    EXPECT_FLOAT_EQ (value (p, pitch0), 5.0f / 12.0f);
+    EXPECT_EQ (unitRecord (p, 1).pitches[0], 5);
+    EXPECT_EQ (unitRecord (p, 0).pitches[0], 5);
+}
+
+TEST (Snapshots, MissingChildRecallsZeroAndTextPropertiesReadAsNumbers)
+{
+    VkkorvixAudioProcessor p;
+    auto& tree = p.rezaSnapshotTree;
+    tree.removeChild (tree.getChildWithName ("snap5"), nullptr);
+
+    auto snap6 = tree.getChildWithName ("snap6");
+    snap6.setProperty ("reza_pitch_step6", "0.75", nullptr);
+    snap6.setProperty ("reza_prob1", "0.25", nullptr);
+    snap6.setProperty ("reza_stepbehave1", "not a number", nullptr);
+
+    selectPattern (p, 4);
+
+    for (int k = 1; k <= 29; ++k)
+        EXPECT_EQ (value (p, k), 0.0f) << k;
+
+    selectPattern (p, 5);
+
+    EXPECT_FLOAT_EQ (value (p, pitch6), 0.75f);
+    EXPECT_FLOAT_EQ (value (p, prob), 0.25f);
+    EXPECT_FLOAT_EQ (value (p, stepBehave1), 0.0f);
+}
+
+TEST (Snapshots, CopyAndPasteWorkWithTheDefaultSequencerType)
+{
+    VkkorvixAudioProcessor p;
+    ASSERT_EQ (p.seqType.load(), 0);
+
+    selectPattern (p, 2);
+    p.setParameterNormalised (pitch0, 4.0f / 12.0f);
+    p.setParameterNormalised (prob, 0.5f);
+    p.copyOrPastePattern (0);
+    EXPECT_EQ (p.copySource, 2);
+
+    selectPattern (p, 5);
+    p.copyOrPastePattern (1);
+
+    EXPECT_FLOAT_EQ (value (p, pitch0), 4.0f / 12.0f);
+    EXPECT_FLOAT_EQ (value (p, prob), 0.5f);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 5, pitch0), 4.0f / 12.0f);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 2, prob), 0.5f);
+    EXPECT_EQ (unitRecord (p, 5).pitches[0], 4);
+    EXPECT_EQ (p.pasteTarget, -1);
+    EXPECT_EQ (p.copySource, 2);
+
+    // The same copy goes into further patterns.
+    selectPattern (p, 7);
+    p.copyOrPastePattern (1);
+    EXPECT_FLOAT_EQ (value (p, pitch0), 4.0f / 12.0f);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 7, prob), 0.5f);
+
+    // Onto the copied pattern itself, and with an unknown mode, nothing happens.
+    selectPattern (p, 2);
+    p.setParameterNormalised (pitch0, 9.0f / 12.0f);
+    p.copyOrPastePattern (1);
+    p.copyOrPastePattern (2);
+    EXPECT_FLOAT_EQ (value (p, pitch0), 9.0f / 12.0f);
+}
+
+TEST (Snapshots, PasteBeforeAnyCopyDoesNothing)
+{
+    VkkorvixAudioProcessor p;
+    p.setParameterNormalised (pitch0, 3.0f / 12.0f);
+    p.copyOrPastePattern (1);
+
+    EXPECT_FLOAT_EQ (value (p, pitch0), 3.0f / 12.0f);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 0.0f);
+}
+
+TEST (Snapshots, RandomiseSetsWholePitchesAndResetClearsThem)
+{
+    VkkorvixAudioProcessor p;
+    p.setParameterNormalised (prob, 0.3f);
+    p.setParameterNormalised (swing, 0.6f);
+
+    bool sawNonZero = false;
+
+    for (int round = 0; round < 5; ++round)
+    {
+        p.randomiseOrResetPitch (0);
+
+        for (int k = pitch0; k <= pitch6; ++k)
+        {
+            const float plain = p.getParameterPlain (k);
+            EXPECT_EQ (plain, std::round (plain)) << k;
+            EXPECT_GE (plain, 0.0f);
+            EXPECT_LE (plain, 12.0f);
+            sawNonZero = sawNonZero || plain != 0.0f;
+            EXPECT_EQ (unitRecord (p, 0).pitches[(size_t) (k - pitch0)], (int) plain);
+        }
+    }
+
+    EXPECT_TRUE (sawNonZero);
+    EXPECT_FLOAT_EQ (value (p, prob), 0.3f);
+    EXPECT_FLOAT_EQ (value (p, swing), 0.6f);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 0.0f);   // stored only when the pattern is left
+
+    p.randomiseOrResetPitch (1);
+
+    for (int k = pitch0; k <= pitch6; ++k)
+        EXPECT_EQ (value (p, k), 0.0f) << k;
+
+    EXPECT_FLOAT_EQ (value (p, prob), 0.3f);
+}
+
+// Undo and redo replay a pattern change with its recall; no store or recall may run inside
+// them, and both snapshots keep their values.
+TEST (Snapshots, UndoAndRedoAcrossPatternChangesKeepEverySnapshot)
+{
+    VkkorvixAudioProcessor p;
+    auto settle = [] { vktest::runMessageLoop (70); };
+
+    selectPattern (p, 1);
+    p.setParameterNormalised (pitch0, 3.0f / 12.0f);
+    p.setParameterNormalised (prob, 0.4f);
+    settle();
+    selectPattern (p, 2);
+    p.setParameterNormalised (pitch0, 9.0f / 12.0f);
+    p.setParameterNormalised (prob, 0.8f);
+    settle();
+    selectPattern (p, 0);
+    settle();
+
+    selectPattern (p, 1);
+    settle();
+    selectPattern (p, 2);
+    settle();
+
+    auto expectPattern = [&] (int index, float pitch, float probability)
+    {
+        EXPECT_EQ (p.currentPattern, index);
+        EXPECT_EQ (p.engine->getPatternIndex(), index);
+        EXPECT_FLOAT_EQ (value (p, pattern) * 11.0f, (float) index);
+        EXPECT_FLOAT_EQ (value (p, pitch0), pitch);
+        EXPECT_FLOAT_EQ (value (p, prob), probability);
+    };
+
+    auto expectSnapshotsAndRecords = [&]
+    {
+        EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 1, pitch0), 3.0f / 12.0f);
+        EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 1, prob), 0.4f);
+        EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 2, pitch0), 9.0f / 12.0f);
+        EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 2, prob), 0.8f);
+        EXPECT_EQ (unitRecord (p, 1).pitches[0], 3);
+        EXPECT_FLOAT_EQ (unitRecord (p, 1).probability, 0.4f);
+        EXPECT_EQ (unitRecord (p, 2).pitches[0], 9);
+        EXPECT_FLOAT_EQ (unitRecord (p, 2).probability, 0.8f);
+    };
+
+    ASSERT_TRUE (p.undoManager->undo());
+    expectPattern (1, 3.0f / 12.0f, 0.4f);
+    expectSnapshotsAndRecords();
+
+    ASSERT_TRUE (p.undoManager->redo());
+    expectPattern (2, 9.0f / 12.0f, 0.8f);
+    expectSnapshotsAndRecords();
+
+    ASSERT_TRUE (p.undoManager->undo());
+    expectPattern (1, 3.0f / 12.0f, 0.4f);
+    expectSnapshotsAndRecords();
+
+    selectPattern (p, 2);
+    expectPattern (2, 9.0f / 12.0f, 0.8f);
+    selectPattern (p, 1);
+    expectPattern (1, 3.0f / 12.0f, 0.4f);
+    expectSnapshotsAndRecords();
+}
+
+// Edits closer together than 50 ms form one undo step.
+TEST (Snapshots, UndoGroupsEditsThatFollowWithin50Milliseconds)
+{
+    struct Case { int gapMs; bool firstUndoneToo; };
+
+    for (const auto& c : { Case { 30, true }, Case { 60, false } })
+    {
+        VkkorvixAudioProcessor p;
+        vktest::runMessageLoop (60);
+
+        p.setParameterNormalised (swing, 0.2f);
+        vktest::runMessageLoop (c.gapMs);
+        p.setParameterNormalised (prob, 0.5f);
+        vktest::runMessageLoop (100);
+
+        ASSERT_TRUE (p.undoManager->undo()) << c.gapMs;
+        EXPECT_FLOAT_EQ (value (p, prob), 1.0f) << c.gapMs;
+        EXPECT_FLOAT_EQ (value (p, swing), c.firstUndoneToo ? 0.0f : 0.2f) << c.gapMs;
+    }
+}
+
+TEST (Snapshots, PatternChangeFromAnotherThreadIsCarriedOutOnTheMessageThread)
+{
+    VkkorvixAudioProcessor p;
+    p.setParameterNormalised (pitch0, 6.0f / 12.0f);
+
+    std::thread host ([&] { p.parameters->getParameter ("pattern_snapshot")->setValueNotifyingHost (4.0f / 11.0f); });
+    host.join();
+
+    // The engine plays the new pattern at once; the snapshots wait for the message thread.
+    EXPECT_EQ (p.engine->getPatternIndex(), 4);
+    EXPECT_EQ (p.currentPattern, 0);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 0.0f);
+
+    vktest::runMessageLoopUntil ([&] { return p.currentPattern == 4; });
+
+    EXPECT_EQ (p.currentPattern, 4);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 6.0f / 12.0f);
+    EXPECT_FLOAT_EQ (value (p, pitch0), 0.0f);
+    EXPECT_EQ (unitRecord (p, 0).pitches[0], 6);
+}
+
+TEST (Snapshots, TwoInstancesDoNotAffectEachOther)
+{
+    VkkorvixAudioProcessor a, b;
+
+    selectPattern (a, 3);
+    a.setParameterNormalised (pitch0, 8.0f / 12.0f);
+    b.setParameterNormalised (pitch0, 2.0f / 12.0f);
+
+    EXPECT_EQ (a.engine->getPatternIndex(), 3);
+    EXPECT_EQ (b.engine->getPatternIndex(), 0);
+    EXPECT_EQ (b.currentPattern, 0);
+    EXPECT_EQ (unitRecord (a, 3).pitches[0], 8);
+    EXPECT_EQ (unitRecord (a, 0).pitches[0], 0);
+    EXPECT_EQ (unitRecord (b, 0).pitches[0], 2);
+    EXPECT_EQ (unitRecord (b, 3).pitches[0], 0);
+
+    a.setParameterNormalised (53, 1.0f);   // transpose +12 in one instance only
+    EXPECT_EQ (a.engine->getTranspose(), 12);
+    EXPECT_EQ (b.engine->getTranspose(), 0);
+}

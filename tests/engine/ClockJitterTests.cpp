@@ -4,6 +4,7 @@
 
 #include "ClockReference.h"
 #include "EngineTestSupport.h"
+#include "FiringRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,6 @@ using namespace vkref;
 namespace
 {
     constexpr double ticksPerBeat = 1920.0;
-
-    struct Recorder : VkStepFiringObserver
-    {
-        void stepFired (const VkStepFiring& f) noexcept override
-        {
-            firings.push_back ({ blockStart + f.sample, f.stepIndex, f.stepPosition });
-        }
-
-        std::int64_t blockStart = 0;
-        std::vector<Firing> firings;
-    };
 
     std::vector<Firing> runRounded (const Combo& c, std::int64_t total)
     {
@@ -41,7 +31,7 @@ namespace
         head.bpm = tempo;
         engine.setPlayHead (&head);
 
-        Recorder recorder;
+        FiringRecorder recorder;
         engine.setFiringObserver (&recorder);
 
         juce::MidiBuffer midi;

@@ -4,6 +4,7 @@
 
 #include "ClockReference.h"
 #include "EngineTestSupport.h"
+#include "FiringRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,6 @@ using namespace vkref;
 namespace
 {
     constexpr double transportSeconds = 180.0;
-
-    struct Log : VkStepFiringObserver
-    {
-        void stepFired (const VkStepFiring& f) noexcept override
-        {
-            firings.push_back ({ blockStart + f.sample, f.stepIndex, f.stepPosition });
-        }
-
-        std::int64_t blockStart = 0;
-        std::vector<Firing> firings;
-    };
 
     std::vector<Combo> allCombos()
     {
@@ -65,7 +55,7 @@ TEST_P (ClockProperty, FiresAtTheReferenceSamplesAndEndsEveryNote)
     head.bpm = tempo;
     engine.setPlayHead (&head);
 
-    Log log;
+    FiringRecorder log;
     engine.setFiringObserver (&log);
 
     juce::MidiBuffer midi;

@@ -5,25 +5,12 @@
 #include "VkKorvix_MainEngine.h"
 #include "VkParamTable.h"
 
+#include "VkTestPlayHead.h"
+
 #include <benchmark/benchmark.h>
 
 namespace
 {
-    class SteadyPlayHead : public juce::AudioPlayHead
-    {
-    public:
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo info;
-            info.setBpm (120.0);
-            info.setPpqPosition (ppq);
-            info.setIsPlaying (true);
-            return info;
-        }
-
-        double ppq = 0.0;
-    };
-
     void generateBlock (benchmark::State& state)
     {
         const int blockSize = (int) state.range (0);
@@ -38,7 +25,7 @@ namespace
         engine.setParameterById ("global_clock", (float) clock);
         engine.prepareToPlay (rate, blockSize);
 
-        SteadyPlayHead head;
+        VkTestPlayHead head;
         engine.setPlayHead (&head);
 
         juce::AudioBuffer<float> audio (2, blockSize);

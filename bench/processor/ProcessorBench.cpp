@@ -4,6 +4,8 @@
 
 #include "VkkorvixAudioProcessor.h"
 
+#include "VkTestPlayHead.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,21 +13,6 @@
 
 namespace
 {
-    class PlayingHead : public juce::AudioPlayHead
-    {
-    public:
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo info;
-            info.setBpm (120.0);
-            info.setPpqPosition (ppq);
-            info.setIsPlaying (true);
-            return info;
-        }
-
-        double ppq = 0.0;
-    };
-
     class EmptyProcessor : public juce::AudioProcessor
     {
     public:
@@ -56,7 +43,7 @@ namespace
     void runBlocks (benchmark::State& state, Processor& processor, bool withIncomingNotes)
     {
         const int n = (int) state.range (0);
-        PlayingHead head;
+        VkTestPlayHead head;
         processor.setPlayHead (&head);
         processor.prepareToPlay (48000.0, n);
 

@@ -2,6 +2,7 @@
 
 #include "VkKorvix_MainEngine.h"
 #include "VkParamTable.h"
+#include "VkTestPlayHead.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,26 +12,7 @@
 namespace vktest
 {
     // A host transport that the tests steer block by block.
-    class FakePlayHead : public juce::AudioPlayHead
-    {
-    public:
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            if (failing)
-                return {};
-
-            PositionInfo info;
-            info.setBpm (bpm);
-            info.setPpqPosition (ppq);
-            info.setIsPlaying (playing);
-            return info;
-        }
-
-        double bpm = 120.0;
-        double ppq = 0.0;
-        bool playing = true;
-        bool failing = false;
-    };
+    using FakePlayHead = VkTestPlayHead;
 
     struct Event
     {

@@ -67,6 +67,11 @@ public:
     static constexpr int minWindowHeight = 196, maxWindowHeight = 3920;
 
     juce::String currentPresetFile;
+
+    /** Whether currentPresetFile named an existing ".vkpreset" file when it was set. A restored
+        path comes from outside (a project from another machine), so the editor's Save
+        overwrites currentPresetFile only while this holds, and asks for a new file otherwise. */
+    bool currentPresetFileIsPreset = false;
     juce::String lastSaveFolder;
     juce::Value presetNameValue;
     juce::Value presetFolderValue;

@@ -485,6 +485,13 @@ VkStateXmlReader::Result VkStateXmlReader::fromText (const juce::String& text)
     return fromUtf8 (text.toRawUTF8(), numBytes);
 }
 
+bool VkStateXmlReader::isRegularFile (const juce::File& file)
+{
+    const auto path = file.getFullPathName();
+    struct stat info {};
+    return path.isNotEmpty() && ::stat (path.toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
+}
+
 VkStateXmlReader::Result VkStateXmlReader::fromFile (const juce::File& file)
 {
     const auto path = file.getFullPathName();

@@ -37,6 +37,10 @@ public:
         without being opened for reading. A UTF-8 byte-order mark is skipped. */
     static Result fromFile (const juce::File& file);
 
+    /** Whether the path names an existing regular file (after following links): not a folder,
+        device, pipe or socket. */
+    static bool isRegularFile (const juce::File& file);
+
     /** Parses UTF-8 bytes, as found in a host chunk. The text ends at the first zero byte or at
         numBytes, whichever comes first. */
     static Result fromUtf8 (const void* data, size_t numBytes);

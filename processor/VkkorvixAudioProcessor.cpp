@@ -236,7 +236,14 @@ void VkkorvixAudioProcessor::processPendingWork()
         sharedPresetFile = currentPresetFile;
     }
 
-    applyPendingPatternChange();
+    {
+        // A pattern change carried out halfway through a restore would mix the snapshots the
+        // restore replaces into the values it sets.
+        const juce::ScopedTryLock tl (restoreLock);
+
+        if (tl.isLocked())
+            applyPendingPatternChange();
+    }
 
     if (scaleChangePending.load())
         applyScaleChange();
@@ -280,12 +287,13 @@ void VkkorvixAudioProcessor::writeUnitRecords (const UnitRecords& records)
             engine->setPatternParameterById (p, parameterIds[VkParams::firstRezaIndex + k], records[(size_t) p][(size_t) k]);
 }
 
-void VkkorvixAudioProcessor::setPresetNameAndFile (const juce::String& name, const juce::String& file)
+void VkkorvixAudioProcessor::setPresetNameAndFile (const juce::String& name, const juce::String& file, bool fileIsPreset)
 {
     {
         const juce::ScopedLock sl (pendingPresetLock);
         pendingPresetName = name;
         pendingPresetFile = file;
+        pendingPresetFileIsPreset = fileIsPreset;
         presetPending = true;
     }
 
@@ -296,6 +304,7 @@ void VkkorvixAudioProcessor::setPresetNameAndFile (const juce::String& name, con
 void VkkorvixAudioProcessor::applyPendingPresetNameAndFile()
 {
     juce::String name, file;
+    bool fileIsPreset = false;
 
     {
         const juce::ScopedLock sl (pendingPresetLock);
@@ -306,10 +315,17 @@ void VkkorvixAudioProcessor::applyPendingPresetNameAndFile()
         presetPending = false;
         name = pendingPresetName;
         file = pendingPresetFile;
+        fileIsPreset = pendingPresetFileIsPreset;
     }
 
     presetNameValue = name;
     currentPresetFile = file;
+    currentPresetFileIsPreset = fileIsPreset;
+
+    // A save on another thread sees the new name and file at once, not a tick later.
+    const juce::ScopedLock sl (pendingPresetLock);
+    sharedPresetName = name;
+    sharedPresetFile = file;
 }
 
 std::pair<juce::String, juce::String> VkkorvixAudioProcessor::presetNameAndFileForSaving()

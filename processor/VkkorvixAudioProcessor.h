@@ -55,6 +55,15 @@ public:
     void writeStateXml (juce::XmlElement& xml);
     void readStateXml (const juce::XmlElement* xml);
 
+    /** Message thread (the editor's preset menu): reads a preset file with the safe reader and
+        applies it; the file becomes the current preset file. Returns an empty text on success,
+        else why the file was not loaded (the state is then left as it was). */
+    juce::String loadPresetFile (const juce::File& file);
+
+    /** Whether a file may be overwritten as a preset: an existing regular file with the
+        extension ".vkpreset" (any case), named by an absolute path. */
+    static bool isOverwritablePresetFile (const juce::String& path);
+
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     void timerCallback (int timerId) override;
 
@@ -81,7 +90,7 @@ private:
     void applyScaleChange();
     void drainIncomingNotes();
     void closeUndoTransactionIfDue();
-    void setPresetNameAndFile (const juce::String& name, const juce::String& file);
+    void setPresetNameAndFile (const juce::String& name, const juce::String& file, bool fileIsPreset);
     void applyPendingPresetNameAndFile();
 
     std::atomic<int> requestedRoot { 0 };
@@ -95,6 +104,7 @@ private:
     // and the message thread's copies of both, for a save made off the message thread.
     juce::CriticalSection pendingPresetLock;
     bool presetPending = false;
+    bool pendingPresetFileIsPreset = false;
     juce::String pendingPresetName, pendingPresetFile;
     juce::String sharedPresetName, sharedPresetFile;
 
@@ -102,6 +112,10 @@ private:
     std::pair<juce::String, juce::String> presetNameAndFileForSaving();
 
     juce::MidiBuffer generatedMidi;
+
+    /** Held for the whole of a restore. The message thread's deferred pattern work only tries
+        it, so it never waits for a restore on a host thread (it comes back a millisecond later). */
+    juce::CriticalSection restoreLock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkkorvixAudioProcessor)
 };

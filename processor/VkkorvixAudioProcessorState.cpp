@@ -65,6 +65,13 @@ void VkkorvixAudioProcessor::readStateXml (const juce::XmlElement* xml)
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateTag))
         return;
 
+    // One restore at a time, and none mixed with the message thread's deferred pattern work.
+    const juce::ScopedLock rl (restoreLock);
+
+    // The path comes from outside: the editor may overwrite it only if it names a preset file.
+    const auto presetFile = xml->getStringAttribute ("lastPresetFolder");
+    setPresetNameAndFile (xml->getStringAttribute ("presetName"), presetFile, isOverwritablePresetFile (presetFile));
+
     ++restoresInFlight;
     ++snapshotGeneration;
 
@@ -84,7 +91,32 @@ void VkkorvixAudioProcessor::readStateXml (const juce::XmlElement* xml)
 
     // Every pattern record of the unit follows the restored snapshots, so a chain plays as saved.
     syncUnitRecords();
-    setPresetNameAndFile (xml->getStringAttribute ("presetName"), xml->getStringAttribute ("lastPresetFolder"));
+}
+
+bool VkkorvixAudioProcessor::isOverwritablePresetFile (const juce::String& path)
+{
+    if (path.isEmpty() || ! juce::File::isAbsolutePath (path))
+        return false;
+
+    const juce::File file (path);
+    return file.hasFileExtension ("vkpreset") && VkStateXmlReader::isRegularFile (file);
+}
+
+juce::String VkkorvixAudioProcessor::loadPresetFile (const juce::File& file)
+{
+    auto result = VkStateXmlReader::fromFile (file);
+
+    if (! result.succeeded())
+        return result.error;
+
+    if (! result.root->getTagName().equalsIgnoreCase (stateTag))
+        return file.getFullPathName() + " is not a preset of VK-Korvix_free";
+
+    readStateXml (result.root.get());
+
+    // Set after the restore, which took the path the document carried.
+    setPresetNameAndFile (result.root->getStringAttribute ("presetName"), file.getFullPathName(), isOverwritablePresetFile (file.getFullPathName()));
+    return {};
 }
 
 void VkkorvixAudioProcessor::getStateInformation (juce::MemoryBlock& destData)

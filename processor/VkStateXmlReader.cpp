@@ -1,7 +1,10 @@
 #include "VkStateXmlReader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace
@@ -499,10 +502,18 @@ VkStateXmlReader::Result VkStateXmlReader::fromFile (const juce::File& file)
     if (path.isEmpty())
         return failure ("no file given");
 
+    // Opened without blocking and checked through the open descriptor, so a file swapped for a
+    // pipe or a device after any earlier look can neither block nor feed endless data.
+    const int fd = ::open (path.toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+
+    if (fd < 0)
+        return failure ("the file " + path + " does not exist or cannot be opened");
+
+    struct Closer { int fd; ~Closer() { ::close (fd); } } closer { fd };
     struct stat info {};
 
-    if (::stat (path.toRawUTF8(), &info) != 0)
-        return failure ("the file " + path + " does not exist or cannot be reached");
+    if (::fstat (fd, &info) != 0)
+        return failure ("the file " + path + " cannot be reached");
 
     // Only regular files: opening a pipe blocks and a device such as /dev/zero never ends.
     if (! S_ISREG (info.st_mode))
@@ -514,17 +525,41 @@ VkStateXmlReader::Result VkStateXmlReader::fromFile (const juce::File& file)
     if ((juce::uint64) info.st_size > maxDocumentBytes)
         return failure ("the file " + path + " is larger than " + describeSize (maxDocumentBytes));
 
-    juce::FileInputStream in (file);
-
-    if (! in.openedOk())
-        return failure ("the file " + path + " cannot be opened: " + in.getStatus().getErrorMessage());
-
     // Never trust the size seen a moment ago: read at most one byte more than allowed.
-    juce::MemoryBlock content;
-    const auto numRead = in.readIntoMemoryBlock (content, (ssize_t) maxDocumentBytes + 1);
+    juce::MemoryBlock content ((size_t) info.st_size + 1);
+    size_t numRead = 0;
+
+    for (;;)
+    {
+        if (numRead == content.getSize())
+        {
+            // The file grew since fstat: go on up to the cap.
+            if (numRead > maxDocumentBytes)
+                break;
+
+            content.setSize ((size_t) maxDocumentBytes + 1);
+        }
+
+        const auto n = ::read (fd, static_cast<char*> (content.getData()) + numRead, content.getSize() - numRead);
+
+        if (n == 0)
+            break;
+
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+
+            return failure ("the file " + path + " cannot be read");
+        }
+
+        numRead += (size_t) n;
+    }
 
     if (numRead > maxDocumentBytes)
         return failure ("the file " + path + " is larger than " + describeSize (maxDocumentBytes));
+
+    content.setSize (numRead);
 
     auto result = fromUtf8 (content.getData(), content.getSize());
 

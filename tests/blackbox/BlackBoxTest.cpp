@@ -8,10 +8,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
+#include <sstream>
+#include <string>
 #include <thread>
 
 namespace
@@ -99,6 +103,28 @@ TEST (BlackBox, BothEntryPointsCreateTheEffect)
         EXPECT_EQ (host.uniqueId(), (std::int32_t) (('V' << 24) | ('k' << 16) | ('2' << 8) | '4')) << entry;
         EXPECT_EQ (host.numParameters(), 58) << entry;
     }
+}
+
+TEST (BlackBox, ExportsOnlyItsEntryPoints)
+{
+    // Anything else in the dynamic symbol table could bind to a host's own JUCE or standard
+    // library (or theirs to ours) when both live in one process.
+    std::unique_ptr<FILE, int (*) (FILE*)> nm (popen ("nm -D --defined-only '" VK_PLUGIN_PATH "'", "r"), pclose);
+    ASSERT_NE (nm, nullptr);
+
+    std::set<std::string> exported;
+    char line[4096];
+
+    while (std::fgets (line, sizeof (line), nm.get()) != nullptr)
+    {
+        std::istringstream fields (line);
+        std::string address, type, name;
+
+        if (fields >> address >> type >> name)
+            exported.insert (name);
+    }
+
+    EXPECT_EQ (exported, (std::set<std::string> { "VSTPluginMain", "main" }));
 }
 
 TEST (BlackBox, ListsTheParametersInTableOrderWithTheirDefaults)

@@ -174,6 +174,8 @@ void VkParamBase::requestPatternChange (int newPattern)
     if (restoresInFlight.load() > 0)
         return;
 
+    // One writer at a time: the framework calls a parameter's listeners under that parameter's
+    // own lock, and only "pattern_snapshot" leads here, so host threads never write at once.
     const auto scope = patternQueueFifo.write (1);
 
     if (scope.blockSize1 + scope.blockSize2 == 0)

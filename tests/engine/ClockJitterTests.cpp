@@ -19,34 +19,12 @@ namespace
 
     std::vector<Firing> runRounded (const Combo& c, std::int64_t total)
     {
-        const double tempo = (double) c.tempoHundredths / 100.0;
-
-        VkKorvix_MainEngine engine;
-        applyDefaults (engine);
-        engine.setParameterById ("global_clock", (float) c.clock);
-        engine.setParameterById ("global_swing", c.swingCase * 0.5f);
-        engine.prepareToPlay (c.rate, c.block);
-
-        FakePlayHead head;
-        head.bpm = tempo;
-        engine.setPlayHead (&head);
-
-        FiringRecorder recorder;
-        engine.setFiringObserver (&recorder);
-
-        juce::MidiBuffer midi;
-        VkKorvix_MainEngine::reserveMidiBuffer (midi);
-        juce::AudioBuffer<float> audio (2, c.block);
-        const double beatsPerSample = tempo / (60.0 * c.rate);
+        ComboEngine run (c);
 
         for (std::int64_t start = 0; start < total; start += c.block)
-        {
-            head.ppq = std::round ((double) start * beatsPerSample * ticksPerBeat) / ticksPerBeat;
-            recorder.blockStart = start;
-            engine.generateBlock (audio, midi, (int) std::min<std::int64_t> (c.block, total - start));
-        }
+            run.block (start, std::round ((double) start * run.beatsPerSample() * ticksPerBeat) / ticksPerBeat, total);
 
-        return recorder.firings;
+        return run.recorder.firings;
     }
 }
 

@@ -42,25 +42,9 @@ namespace
 TEST_P (ClockProperty, FiresAtTheReferenceSamplesAndEndsEveryNote)
 {
     const auto c = GetParam();
-    const double tempo = (double) c.tempoHundredths / 100.0;
     const auto total = (std::int64_t) (transportSeconds * c.rate);
 
-    VkKorvix_MainEngine engine;
-    applyDefaults (engine);
-    engine.setParameterById ("global_clock", (float) c.clock);
-    engine.setParameterById ("global_swing", c.swingCase * 0.5f);
-    engine.prepareToPlay (c.rate, c.block);
-
-    FakePlayHead head;
-    head.bpm = tempo;
-    engine.setPlayHead (&head);
-
-    FiringRecorder log;
-    engine.setFiringObserver (&log);
-
-    juce::MidiBuffer midi;
-    VkKorvix_MainEngine::reserveMidiBuffer (midi);
-    juce::AudioBuffer<float> audio (2, c.block);
+    ComboEngine run (c);
 
     std::map<int, int> sounding;
     std::vector<std::int64_t> noteOnSamples;
@@ -68,7 +52,7 @@ TEST_P (ClockProperty, FiresAtTheReferenceSamplesAndEndsEveryNote)
 
     auto collect = [&] (std::int64_t blockStart)
     {
-        for (const auto meta : midi)
+        for (const auto meta : run.midi)
         {
             const int status = meta.data[0] & 0xf0;
 
@@ -87,30 +71,25 @@ TEST_P (ClockProperty, FiresAtTheReferenceSamplesAndEndsEveryNote)
         }
     };
 
-    const double beatsPerSample = tempo / (60.0 * c.rate);
-
     for (std::int64_t start = 0; start < total; start += c.block)
     {
-        const int n = (int) std::min<std::int64_t> (c.block, total - start);
-        head.ppq = (double) start * beatsPerSample;
-        log.blockStart = start;
-        engine.generateBlock (audio, midi, n);
+        run.block (start, (double) start * run.beatsPerSample(), total);
         collect (start);
     }
 
     // Stop: the first stopped block ends every note that sounds.
-    head.playing = false;
-    engine.generateBlock (audio, midi, c.block);
+    run.head.playing = false;
+    run.engine.generateBlock (run.audio, run.midi, c.block);
     collect (total);
 
     const auto expected = reference (c, total);
 
     ASSERT_FALSE (expected.empty());
-    ASSERT_EQ (log.firings.size(), expected.size());
+    ASSERT_EQ (run.recorder.firings.size(), expected.size());
 
     for (size_t k = 0; k < expected.size(); ++k)
     {
-        ASSERT_EQ (log.firings[k], expected[k]) << "firing " << k;
+        ASSERT_EQ (run.recorder.firings[k], expected[k]) << "firing " << k;
 
         // Sixteen steps per cycle, in order, each once.
         ASSERT_EQ (expected[k].stepPosition, (int) k);

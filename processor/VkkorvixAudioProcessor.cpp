@@ -30,9 +30,6 @@ VkkorvixAudioProcessor::VkkorvixAudioProcessor()
     parameterIds.clear();
 
     for (int i = 0; i < VkParams::count; ++i)
-        parameterIds.add ({});
-
-    for (int i = 0; i < VkParams::count; ++i)
     {
         const auto& id = parameterTable->ids[i];
         const auto& name = parameterTable->names[i];
@@ -41,7 +38,7 @@ VkkorvixAudioProcessor::VkkorvixAudioProcessor()
                                                                                 parameterTable->ranges[i],
                                                                                 parameterTable->defaults[i]));
         parameters->addParameterListener (id, this);
-        parameterIds.set (i, id);
+        parameterIds.add (id);
         parameterChanged (id, parameterTable->defaults[i]);
     }
 

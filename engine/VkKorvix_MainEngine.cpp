@@ -529,15 +529,12 @@ void VkKorvix_MainEngine::generateBlock (juce::AudioBuffer<float>&, juce::MidiBu
     }
 
     // 7. Scale.
-    if (scaleTables->rootNote != root.load())
-    {
-        scaleTables->rootNote = root.load();
-        scaleTables->rebuildNoteMaps();
-    }
+    const int blockRoot = root.load(), blockScale = scale.load();
 
-    if (scaleTables->scaleIndex != scale.load())
+    if (scaleTables->rootNote != blockRoot || scaleTables->scaleIndex != blockScale)
     {
-        scaleTables->scaleIndex = scale.load();
+        scaleTables->rootNote = blockRoot;
+        scaleTables->scaleIndex = blockScale;
         scaleTables->rebuildNoteMaps();
     }
 

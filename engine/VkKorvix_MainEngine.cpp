@@ -1,6 +1,7 @@
 #include "VkKorvix_MainEngine.h"
 
 #include "VkClockTable.h"
+#include "VkParamTable.h"
 
 #include <cmath>
 #include <cstddef>
@@ -180,9 +181,11 @@ void VkKorvix_MainEngine::prepareToPlay (double newSampleRate, int maximumExpect
 
     if (maximumExpectedSamplesPerBlock > blockSize)
     {
-        if (maximumExpectedSamplesPerBlock > minMaxBlock)
+        const int bufferSamples = juce::jmin (maximumExpectedSamplesPerBlock, maxModBufferSamples);
+
+        if (bufferSamples > modBuffer.getNumSamples())
         {
-            modBuffer.setSize (4, maximumExpectedSamplesPerBlock);
+            modBuffer.setSize (4, bufferSamples);
             modBuffer.clear();
         }
 
@@ -196,86 +199,111 @@ void VkKorvix_MainEngine::reset() {}
 
 void VkKorvix_MainEngine::setParameterById (const juce::String& id, float value)
 {
+    setParameterByIndex (VkParams::indexOf (id), value);
+}
+
+void VkKorvix_MainEngine::setParameterByIndex (int index, float value) noexcept
+{
     if (! std::isfinite (value))
         return;
 
-    if (id == "seqtype")
+    if (index >= VkParams::firstRezaIndex && index < VkParams::firstRezaIndex + VkParams::rezaCount)
     {
-        const int type = clampedInt (value, 0, 4);
+        rezaUnit.setPatternValue (shared.sharedPatternIndex.load(), index - VkParams::firstRezaIndex, value);
+        return;
+    }
 
-        if (seqType.exchange (type) != type)
-            noteOffPending.store (true);
-    }
-    else if (id == "pattern_snapshot")
+    if (index >= VkParams::chainerStep1 && index < VkParams::chainerStep1 + 16)
     {
-        shared.sharedPatternIndex.store (clampedInt (value, 0, 11));
+        chainSteps[(std::size_t) (index - VkParams::chainerStep1)].store (clampedInt (value, 0, 11));
+        return;
     }
-    else if (id == "global_goct")
-    {
-        shared.sharedOctaveOffset.store (clampedInt (value, 0, 5) * 12 - 24);
-    }
-    else if (id == "global_transp")
-    {
-        shared.sharedTranspose.store (clampedInt (value, 0, 24) - 12);
-    }
-    else if (id == "global_swing")
-    {
-        const double v = juce::jlimit (0.0, 1.0, (double) value);
-        swing.store (v * v * 0.8);
-    }
-    else if (id == "global_root")
-    {
-        root.store (clampedInt (value, 0, 12));
-    }
-    else if (id == "global_scale")
-    {
-        scale.store (clampedInt (value, 0, VkScaleNoteTables::numScales - 1));
-    }
-    else if (id == "chainer_onoff")
-    {
-        chainerOn.store (value > 0.0f);
 
-        if (value <= 0.0f)
+    switch (index)
+    {
+        case VkParams::seqType:
         {
-            publishChainPosition (0);
-            lastChainIndex.store (-1);
+            const int type = clampedInt (value, 0, 4);
+
+            if (seqType.exchange (type) != type)
+                noteOffPending.store (true);
+
+            break;
         }
-    }
-    else if (id == "chainer_size")
-    {
-        chainerSize.store (clampedInt (value, 0, 15) + 1);
-    }
-    else if (id == "chainer_speed")
-    {
-        chainSpeedSteps.store (chainerSpeedSteps[clampedInt (value, 0, 2)]);
-    }
-    else if (id.startsWith ("chainer_step"))
-    {
-        const auto suffix = id.substring (12);
-        const int n = suffix.getIntValue();
 
-        if (n >= 1 && n <= 16 && suffix == juce::String (n))
-            chainSteps[(std::size_t) n - 1].store (clampedInt (value, 0, 11));
-    }
-    else if (id == "midi_mute")
-    {
-        midiMute.store (value > 0.0f);
-    }
-    else if (id == "global_clock")
-    {
-        const int index = clampedInt (value, 0, VkClock::numRows - 1);
-        clockIndex.store (index);
-        recomputeRates();
-        cycleCount.store (0);
-        rezaUnit.setClockIndex (index);
-    }
+        case VkParams::patternSnapshot:
+            shared.sharedPatternIndex.store (clampedInt (value, 0, 11));
+            break;
 
-    rezaUnit.setParameterById (id, value);
+        case VkParams::globalOct:
+            shared.sharedOctaveOffset.store (clampedInt (value, 0, 5) * 12 - 24);
+            break;
+
+        case VkParams::globalTranspose:
+            shared.sharedTranspose.store (clampedInt (value, 0, 24) - 12);
+            break;
+
+        case VkParams::globalSwing:
+        {
+            const double v = juce::jlimit (0.0, 1.0, (double) value);
+            swing.store (v * v * 0.8);
+            break;
+        }
+
+        case VkParams::globalRoot:
+            root.store (clampedInt (value, 0, 12));
+            break;
+
+        case VkParams::globalScale:
+            scale.store (clampedInt (value, 0, VkScaleNoteTables::numScales - 1));
+            break;
+
+        case VkParams::chainerOnOff:
+            chainerOn.store (value > 0.0f);
+
+            if (value <= 0.0f)
+            {
+                publishChainPosition (0);
+                lastChainIndex.store (-1);
+            }
+
+            break;
+
+        case VkParams::chainerSize:
+            chainerSize.store (clampedInt (value, 0, 15) + 1);
+            break;
+
+        case VkParams::chainerSpeed:
+            chainSpeedSteps.store (chainerSpeedSteps[clampedInt (value, 0, 2)]);
+            break;
+
+        case VkParams::midiMute:
+            midiMute.store (value > 0.0f);
+            break;
+
+        case VkParams::globalClock:
+        {
+            const int clock = clampedInt (value, 0, VkClock::numRows - 1);
+            clockIndex.store (clock);
+            recomputeRates();
+            cycleCount.store (0);
+            rezaUnit.setClockIndex (clock);
+            break;
+        }
+
+        default:
+            break;
+    }
 }
 
 void VkKorvix_MainEngine::setPatternParameterById (int patternIndex, const juce::String& id, float value)
 {
     rezaUnit.setPatternParameterById (patternIndex, id, value);
+}
+
+void VkKorvix_MainEngine::setPatternValue (int patternIndex, int valueIndex, float value) noexcept
+{
+    rezaUnit.setPatternValue (patternIndex, valueIndex, value);
 }
 
 int VkKorvix_MainEngine::getChainStep (int index) const noexcept
@@ -355,17 +383,10 @@ void VkKorvix_MainEngine::generateBlock (juce::AudioBuffer<float>&, juce::MidiBu
     if (numSamples < 1)
         return;
 
-    // 1. Room for the block.
+    // 1. A block larger than announced grows nothing: the modulation buffer was sized outside
+    //    the audio thread, and the unit reads it only where it has samples.
     if (numSamples > blockSize)
-    {
         blockSize = numSamples;
-
-        if (numSamples > minMaxBlock)
-        {
-            modBuffer.setSize (4, numSamples);
-            modBuffer.clear();
-        }
-    }
 
     // 3. Tempo.
     juce::Optional<juce::AudioPlayHead::PositionInfo> info;

@@ -52,8 +52,19 @@ public:
     void setParameterById (const juce::String& id, float value) override;
     void initialise() override;
 
+    // The same by parameter index (0..57, the table's order), for callers on the audio thread:
+    // no text is compared or built. A REZA value goes into the current pattern's record.
+    void setParameterByIndex (int index, float value) noexcept;
+
     // Writes a REZA parameter into one given pattern record (0..11) of the unit.
     void setPatternParameterById (int patternIndex, const juce::String& id, float value);
+
+    // The same by value index (0..28, the REZA parameters in table order); never blocks.
+    void setPatternValue (int patternIndex, int valueIndex, float value) noexcept;
+
+    // The modulation buffer is sized outside the audio thread, and never beyond this: nothing
+    // writes it and the unit reads it only where it has samples.
+    static constexpr int maxModBufferSamples = 8192;
 
     // Start sync: the clock starts only close after a whole quarter note (hosts of the Cubase family).
     void setStartSync (bool shouldSync) noexcept    { startSync.store (shouldSync); }

@@ -48,18 +48,14 @@ namespace
         return lo + (hi - lo) * random.nextFloat();
     }
 
-    void copyValues (RezaPattern& dest, const RezaPattern& src) noexcept
-    {
-        dest.pitches = src.pitches;
-        dest.stepBehave = src.stepBehave;
-        dest.step0Behave = src.step0Behave;
-        dest.knobRange = src.knobRange;
-        dest.veloRange1 = src.veloRange1;
-        dest.veloRange2 = src.veloRange2;
-        dest.gateRange1 = src.gateRange1;
-        dest.gateRange2 = src.gateRange2;
-        dest.probability = src.probability;
-    }
+    // Stored form of a record value: pitches 0..12 and weights 0..100 as whole numbers.
+    constexpr float defaultStored[VkKorvix_SeqUnit_Reza::numValues] = {
+        0, 0, 0, 0, 0, 0, 0,
+        50, 50, 50, 50, 50,
+        50, 50, 50, 50, 50, 50, 50,
+        0, 0, 100, 0, 0,
+        0.0f, 1.0f, 0.0f, 1.0f, 1.0f
+    };
 }
 
 VkKorvix_SeqUnit_Reza::VkKorvix_SeqUnit_Reza()
@@ -81,17 +77,9 @@ void VkKorvix_SeqUnit_Reza::initPatterns()
 {
     weightScratch.fill (0);
 
-    {
-        const juce::SpinLock::ScopedLockType lock (patternLock);
-
-        for (auto& p : patterns)
-        {
-            p.pitches.fill (0);
-            p.stepBehave.fill (50);
-            p.step0Behave.fill (50);
-            p.knobRange = { 0, 0, 100, 0, 0 };
-        }
-    }
+    for (auto& p : patterns)
+        for (int i = 0; i < numValues; ++i)
+            p[(std::size_t) i].store (defaultStored[i]);
 
     for (int i = 0; i < numPatterns; ++i)
         copyValues (playPatterns[(std::size_t) i], patterns[(std::size_t) i]);
@@ -119,59 +107,66 @@ void VkKorvix_SeqUnit_Reza::setParameterById (const juce::String& id, float valu
 
 void VkKorvix_SeqUnit_Reza::setPatternParameterById (int patternIndex, const juce::String& id, float value)
 {
-    if (! std::isfinite (value))
-        return;
-
-    const int valueIndex = valueIndexOf (id);
-
-    if (valueIndex < 0)
-        return;
-
-    const juce::SpinLock::ScopedLockType lock (patternLock);
-    storeValue (patterns[(std::size_t) clampPattern (patternIndex)], valueIndex, value);
+    setPatternValue (patternIndex, valueIndexOf (id), value);
 }
 
-void VkKorvix_SeqUnit_Reza::storeValue (RezaPattern& record, int valueIndex, float value) noexcept
+void VkKorvix_SeqUnit_Reza::setPatternValue (int patternIndex, int valueIndex, float value) noexcept
+{
+    if (! std::isfinite (value) || ! juce::isPositiveAndBelow (valueIndex, numValues))
+        return;
+
+    patterns[(std::size_t) clampPattern (patternIndex)][(std::size_t) valueIndex].store (storedForm (valueIndex, value));
+}
+
+float VkKorvix_SeqUnit_Reza::storedForm (int valueIndex, float value) noexcept
 {
     if (valueIndex < 7)
-        record.pitches[(std::size_t) valueIndex] = juce::jlimit (0, 12, (int) value);
-    else if (valueIndex < 12)
-        record.stepBehave[(std::size_t) valueIndex - 7] = weightOf (value);
-    else if (valueIndex < 19)
-        record.step0Behave[(std::size_t) valueIndex - 12] = weightOf (value);
-    else if (valueIndex < 24)
-        record.knobRange[(std::size_t) valueIndex - 19] = weightOf (value);
-    else if (valueIndex == 24)
-        record.veloRange1 = juce::jlimit (0.0f, 1.0f, value);
-    else if (valueIndex == 25)
-        record.veloRange2 = juce::jlimit (0.0f, 1.0f, value);
-    else if (valueIndex == 26)
-        record.gateRange1 = juce::jlimit (minStoredGate, maxStoredGate, value);
-    else if (valueIndex == 27)
-        record.gateRange2 = juce::jlimit (minStoredGate, maxStoredGate, value);
-    else
-        record.probability = juce::jlimit (0.0f, 1.0f, value);
+        return (float) juce::jlimit (0, 12, (int) value);
+
+    if (valueIndex < 24)
+        return (float) weightOf (value);
+
+    if (valueIndex < 26 || valueIndex == 28)
+        return juce::jlimit (0.0f, 1.0f, value);
+
+    return juce::jlimit (minStoredGate, maxStoredGate, value);
+}
+
+void VkKorvix_SeqUnit_Reza::copyValues (RezaPattern& dest, const StoredValues& src) noexcept
+{
+    auto whole = [&src] (std::size_t i) { return (int) src[i].load(); };
+
+    for (std::size_t i = 0; i < 7; ++i)
+        dest.pitches[i] = whole (i);
+
+    for (std::size_t i = 0; i < 5; ++i)
+        dest.stepBehave[i] = whole (7 + i);
+
+    for (std::size_t i = 0; i < 7; ++i)
+        dest.step0Behave[i] = whole (12 + i);
+
+    for (std::size_t i = 0; i < 5; ++i)
+        dest.knobRange[i] = whole (19 + i);
+
+    dest.veloRange1 = src[24].load();
+    dest.veloRange2 = src[25].load();
+    dest.gateRange1 = src[26].load();
+    dest.gateRange2 = src[27].load();
+    dest.probability = src[28].load();
 }
 
 RezaPattern VkKorvix_SeqUnit_Reza::getPattern (int patternIndex) const
 {
     const auto index = (std::size_t) clampPattern (patternIndex);
     RezaPattern result = playPatterns[index];
-
-    const juce::SpinLock::ScopedLockType lock (patternLock);
     copyValues (result, patterns[index]);
     return result;
 }
 
 void VkKorvix_SeqUnit_Reza::refreshPlayCopy (int patternIndex) noexcept
 {
-    // Never waits: when a parameter write holds the lock, the copy from the last refresh stays.
-    if (! patternLock.tryEnter())
-        return;
-
     const auto index = (std::size_t) clampPattern (patternIndex);
     copyValues (playPatterns[index], patterns[index]);
-    patternLock.exit();
 }
 
 int VkKorvix_SeqUnit_Reza::copyWeights (int weightSet, int patternIndex, std::array<int, maxWeights>& dest)

@@ -6,11 +6,13 @@
 #include "VkSeqUnitBase.h"
 
 #include <array>
+#include <atomic>
 
 // The REZA step unit: seven nodes on a hexagon, twelve patterns. Parameter values reach the
-// pattern records from the parameter thread; the audio thread plays from its own copy of each
-// record, refreshed under a spin lock that it only ever tries (on contention it keeps the copy
-// it has), so the step processing never waits.
+// pattern records from whichever thread changes a parameter (the audio thread among them, when a
+// host automates there); each value is an atomic, so neither a write nor the audio thread's
+// refresh of its own play copy ever takes a lock. A refresh may see a recall half done; the next
+// step sees it whole.
 class VkKorvix_SeqUnit_Reza : public VkSeqUnitBase
 {
 public:
@@ -41,6 +43,10 @@ public:
     // the owner load every record from stored snapshots.
     void setPatternParameterById (int patternIndex, const juce::String& id, float value);
 
+    // The same by value index (0..28, table order of the REZA parameters); other indices and
+    // non-finite values are ignored. Never blocks, never allocates.
+    void setPatternValue (int patternIndex, int valueIndex, float value) noexcept;
+
     void initPatterns() override;
 
     // Value index 0..28 of a REZA parameter id, -1 for any other id.
@@ -65,7 +71,12 @@ private:
         int channel = 1;
     };
 
-    void storeValue (RezaPattern& record, int valueIndex, float value) noexcept;
+    // A record's 29 values in the form the record keeps them (whole numbers for pitches and
+    // weights), as atomics.
+    using StoredValues = std::array<std::atomic<float>, numValues>;
+
+    static float storedForm (int valueIndex, float value) noexcept;
+    static void copyValues (RezaPattern& dest, const StoredValues& src) noexcept;
     void refreshPlayCopy (int patternIndex) noexcept;
     int moveNode (int patternIndex, bool patternChangeRule);
     void sendFrontNoteOff (juce::MidiBuffer& out, int sampleOffset, VkHeldNoteQueue& held);
@@ -73,12 +84,11 @@ private:
     VkEngineShared ownShared;
     VkEngineShared* shared = &ownShared;
 
-    std::array<RezaPattern, numPatterns> patterns;      // values as the parameters set them
+    std::array<StoredValues, numPatterns> patterns;     // values as the parameters set them
     std::array<RezaPattern, numPatterns> playPatterns;  // the audio thread's copy and play state
     juce::HashMap<juce::String, int> paramIndexById { 101 };
     VkFixedFifo<PendingNoteOff, 4> pendingNoteOffs;
     int lastPattern = -1;
-    mutable juce::SpinLock patternLock;
 
     JUCE_DECLARE_NON_COPYABLE (VkKorvix_SeqUnit_Reza)
 };

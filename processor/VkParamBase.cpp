@@ -23,9 +23,11 @@ namespace
 
         return ids;
     }
+
 }
 
 VkParamBase::VkParamBase()
+    : patternModel (*this, defaultSnapshotRow())
 {
     undoManager = std::make_unique<juce::UndoManager> (30000, 30);
     parameterTable = std::make_unique<VkParamTable>();
@@ -71,10 +73,10 @@ int VkParamBase::patternFromPlain (float plain) noexcept
 
 float VkParamBase::getParameterNormalised (int index) const
 {
-    if (parameters == nullptr || ! juce::isPositiveAndBelow (index, parameterIds.size()))
+    if (! juce::isPositiveAndBelow (index, VkParams::count))
         return 0.0f;
 
-    if (auto* param = parameters->getParameter (parameterIds[index]))
+    if (auto* param = parameterObjects[(size_t) index])
         return param->getValue();
 
     return 0.0f;
@@ -82,10 +84,10 @@ float VkParamBase::getParameterNormalised (int index) const
 
 float VkParamBase::getParameterPlain (int index) const
 {
-    if (parameters == nullptr || ! juce::isPositiveAndBelow (index, parameterIds.size()))
+    if (! juce::isPositiveAndBelow (index, VkParams::count))
         return 0.0f;
 
-    if (auto* param = parameters->getParameter (parameterIds[index]))
+    if (auto* param = parameterObjects[(size_t) index])
         return param->convertFrom0to1 (param->getValue());
 
     return 0.0f;
@@ -93,10 +95,10 @@ float VkParamBase::getParameterPlain (int index) const
 
 void VkParamBase::setParameterNormalised (int index, float normalised)
 {
-    if (parameters == nullptr || ! juce::isPositiveAndBelow (index, parameterIds.size()) || ! std::isfinite (normalised))
+    if (parameters == nullptr || ! juce::isPositiveAndBelow (index, VkParams::count) || ! std::isfinite (normalised))
         return;
 
-    auto* param = parameters->getParameter (parameterIds[index]);
+    auto* param = parameterObjects[(size_t) index];
 
     if (param == nullptr)
         return;
@@ -122,20 +124,30 @@ void VkParamBase::setParameterNormalised (int index, float normalised)
         param->setValueNotifyingHost (normalised);   // automation moved it; the tree lags behind
 }
 
+VkPatternModel::Row VkParamBase::defaultSnapshotRow()
+{
+    VkPatternModel::Row values {};
+
+    for (int k = 0; k < VkParams::rezaCount; ++k)
+    {
+        const int index = VkParams::firstRezaIndex + k;
+        values[(size_t) k] = VkParams::rows()[(size_t) index].defaultValue / VkParams::paramMax (index);
+    }
+
+    return values;
+}
+
 juce::ValueTree VkParamBase::createDefaultSnapshotTree()
 {
     juce::ValueTree tree (snapshotTreeType);
+    const auto defaults = defaultSnapshotRow();
 
     for (int p = 0; p < numPatterns; ++p)
     {
         juce::ValueTree child (snapshotChildType (p));
 
         for (int k = 0; k < VkParams::rezaCount; ++k)
-        {
-            const int index = VkParams::firstRezaIndex + k;
-            const float normalised = VkParams::rows()[(size_t) index].defaultValue / VkParams::paramMax (index);
-            child.setProperty (rezaIds()[(size_t) k], (double) normalised, nullptr);
-        }
+            child.setProperty (rezaIds()[(size_t) k], (double) defaults[(size_t) k], nullptr);
 
         tree.appendChild (child, nullptr);
     }
@@ -152,169 +164,44 @@ float VkParamBase::readSnapshotValue (const juce::ValueTree& child, const juce::
     return value.has_value() ? VkStateValueSanitiser::clampNormalised (*value) : 0.0f;
 }
 
-VkParamBase::RezaValues VkParamBase::currentRezaPlainValues() const
-{
-    RezaValues values {};
-
-    for (int k = 0; k < VkParams::rezaCount; ++k)
-        values[(size_t) k] = getParameterPlain (VkParams::firstRezaIndex + k);
-
-    return values;
-}
-
-void VkParamBase::requestPatternChange (int newPattern)
-{
-    if (isMessageThreadContext())
-    {
-        changePattern (newPattern);
-        return;
-    }
-
-    // A restore installs its own pattern and snapshots.
-    if (restoresInFlight.load() > 0)
-        return;
-
-    // One writer at a time: the framework calls a parameter's listeners under that parameter's
-    // own lock, and only "pattern_snapshot" leads here, so host threads never write at once.
-    const auto scope = patternQueueFifo.write (1);
-
-    if (scope.blockSize1 + scope.blockSize2 == 0)
-        return;   // the message thread is far behind; it still follows the parameter in the end
-
-    auto& change = patternQueue[(size_t) (scope.blockSize1 > 0 ? scope.startIndex1 : scope.startIndex2)];
-    change.pattern = newPattern;
-    change.generation = snapshotGeneration.load();
-    change.touched = touchedSinceLastChange.exchange (0);
-
-    for (int k = 0; k < VkParams::rezaCount; ++k)
-        change.leaving[(size_t) k] = getParameterNormalised (VkParams::firstRezaIndex + k);
-}
-
-void VkParamBase::noteRezaParameterChange (int index) noexcept
-{
-    const int k = index - VkParams::firstRezaIndex;
-
-    if (juce::isPositiveAndBelow (k, VkParams::rezaCount) && ! isMessageThreadContext())
-        touchedSinceLastChange.fetch_or (juce::uint32 (1) << k);
-}
-
-void VkParamBase::applyPendingPatternChange()
-{
-    if (restoresInFlight.load() > 0)
-        return;
-
-    const int numQueued = patternQueueFifo.getNumReady();
-    const auto generation = snapshotGeneration.load();
-    bool anyQueued = false;
-    int current = 0;
-
-    {
-        const juce::ScopedLock sl (snapshotLock);
-        current = currentPattern;
-        int previous = current;
-
-        // Replay the queued changes into the snapshots. The first one left the current pattern
-        // with all the values the parameters held then; a pattern passed through on the way
-        // keeps its snapshot, apart from the values the host set while it was selected.
-        for (int i = 0; i < numQueued; ++i)
-        {
-            QueuedPatternChange change;
-
-            {
-                const auto scope = patternQueueFifo.read (1);
-                change = patternQueue[(size_t) (scope.blockSize1 > 0 ? scope.startIndex1 : scope.startIndex2)];
-            }
-
-            if (change.generation != generation)
-                continue;
-
-            const auto mask = anyQueued ? change.touched : ~juce::uint32 (0);
-            auto child = rezaSnapshotTree.getChildWithName (snapshotChildType (previous));
-
-            if (child.isValid())
-                for (int k = 0; k < VkParams::rezaCount; ++k)
-                    if ((mask >> k) & 1u)
-                        child.setProperty (rezaIds()[(size_t) k], (double) change.leaving[(size_t) k], nullptr);
-
-            anyQueued = true;
-            previous = juce::jlimit (0, numPatterns - 1, change.pattern);
-        }
-    }
-
-    // The parameter has the last word, also after an overflow of the queue.
-    const int target = patternFromPlain (getParameterPlain (VkParams::patternSnapshot));
-    const auto keep = touchedSinceLastChange.exchange (0);
-
-    if (anyQueued)
-        switchPattern (target, false, keep);
-    else if (target != current)
-        switchPattern (target, true, 0);
-}
-
+//==============================================================================
 void VkParamBase::changePattern (int newPattern)
 {
-    newPattern = juce::jlimit (0, numPatterns - 1, newPattern);
-
-    // An undo or redo replays the recorded recall itself (and the undo manager refuses new
-    // actions meanwhile), and a restore brings its own snapshots: both only move the index.
-    if ((undoManager != nullptr && undoManager->isPerformingUndoRedo()) || restoresInFlight.load() > 0)
-    {
-        bool haveTree = false;
-
-        {
-            const juce::ScopedLock sl (snapshotLock);
-            currentPattern = newPattern;
-            haveTree = rezaSnapshotTree.isValid();
-        }
-
-        if (haveTree)
-            syncUnitRecords();
-
-        return;
-    }
-
-    switchPattern (newPattern, true, 0);
+    // An undo or redo brings the recorded recall itself (and the undo manager refuses new
+    // actions meanwhile), so it only moves the index. The undo manager is the message
+    // thread's; a host's change during an undo is an ordinary pattern change.
+    if (isMessageThreadContext() && undoManager != nullptr && undoManager->isPerformingUndoRedo())
+        patternModel.follow (newPattern);
+    else
+        patternModel.select (newPattern);
 }
 
-void VkParamBase::switchPattern (int newPattern, bool storeLeaving, juce::uint32 keepMask)
+void VkParamBase::rezaValueChanged (int valueIndex, float normalised)
 {
-    RezaValues recalled {};
+    // A thread that holds the model sets REZA parameters only to show what the model already
+    // holds (announcing values, a restore): such a change is an echo. Given as a command it
+    // would come after the commands other threads left meanwhile, and undo them.
+    if (patternModel.isHeldByThisThread())
+        return;
 
-    {
-        const juce::ScopedLock sl (snapshotLock);
-        const int previous = currentPattern;
-        currentPattern = newPattern;
+    // On the message thread this runs inside the framework's lock of that parameter; telling
+    // the tree about other parameters from here would nest their locks in every order. The
+    // values wait for the next pattern change or the timer.
+    const bool messageThread = isMessageThreadContext();
 
-        if (! rezaSnapshotTree.isValid() || rezaSnapshotSize <= 0)
-            return;
+    if (messageThread)
+        ++insideValueListener;
 
-        auto leaving = rezaSnapshotTree.getChildWithName (snapshotChildType (previous));
+    patternModel.setValue (valueIndex, normalised);
 
-        if (storeLeaving && leaving.isValid())
-            for (int k = 0; k < VkParams::rezaCount; ++k)
-                leaving.setProperty (rezaIds()[(size_t) k],
-                                     (double) getParameterNormalised (VkParams::firstRezaIndex + k), nullptr);
-
-        const auto selected = rezaSnapshotTree.getChildWithName (snapshotChildType (newPattern));
-
-        for (int k = 0; k < VkParams::rezaCount; ++k)
-            recalled[(size_t) k] = readSnapshotValue (selected, rezaIds()[(size_t) k]);
-    }
-
-    for (int k = 0; k < VkParams::rezaCount; ++k)
-        if (((keepMask >> k) & 1u) == 0)
-            setParameterNormalised (VkParams::firstRezaIndex + k, recalled[(size_t) k]);
-
-    pushRezaValuesToEngine();
+    if (messageThread)
+        --insideValueListener;
 }
 
 void VkParamBase::copyOrPastePattern (int mode)
 {
     if (mode != 0 && mode != 1)
         return;
-
-    // The pattern shown must be the pattern selected before anything is copied or pasted.
-    applyPendingPatternChange();
 
     const int pattern = patternFromPlain (getParameterPlain (VkParams::patternSnapshot));
 
@@ -337,31 +224,13 @@ void VkParamBase::pastePattern()
     if (! juce::isPositiveAndBelow (copySource, numPatterns) || ! juce::isPositiveAndBelow (pasteTarget, numPatterns))
         return;
 
-    RezaValues recalled {};
-
     {
-        const juce::ScopedLock sl (snapshotLock);
-
-        if (! rezaSnapshotTree.isValid())
-            return;
-
-        const auto source = rezaSnapshotTree.getChildWithName (snapshotChildType (copySource));
-        auto target = rezaSnapshotTree.getChildWithName (snapshotChildType (pasteTarget));
-
-        if (target.isValid())
-            for (const auto& id : rezaIds())
-                target.setProperty (id, (double) readSnapshotValue (source, id), nullptr);
-
-        const auto selected = rezaSnapshotTree.getChildWithName (snapshotChildType (currentPattern));
-
-        for (int k = 0; k < VkParams::rezaCount; ++k)
-            recalled[(size_t) k] = readSnapshotValue (selected, rezaIds()[(size_t) k]);
+        // Held while the recalled values reach the parameter tree, so they go into the undo
+        // history with the paste.
+        const VkPatternModel::Scope hold (patternModel, true);
+        patternModel.paste (copySource, pasteTarget);
     }
 
-    for (int k = 0; k < VkParams::rezaCount; ++k)
-        setParameterNormalised (VkParams::firstRezaIndex + k, recalled[(size_t) k]);
-
-    pushRezaValuesToEngine();
     pasteTarget = -1;
 }
 
@@ -371,61 +240,122 @@ void VkParamBase::randomiseOrResetPitch (int mode)
 
     for (int k = 0; k < 7; ++k)
         setParameterNormalised (VkParams::rezaPitch0 + k, mode == 0 ? random.nextFloat() : 0.0f);
-
-    pushRezaValuesToEngine();
 }
 
-void VkParamBase::pushRezaValuesToEngine()
+VkPatternModel::State VkParamBase::readPatternState()
 {
-    for (int k = 0; k < VkParams::rezaCount; ++k)
-    {
-        const int index = VkParams::firstRezaIndex + k;
-
-        if (juce::isPositiveAndBelow (index, parameterIds.size()))
-            parameterChanged (parameterIds[index], getParameterPlain (index));
-    }
+    const VkPatternModel::Scope hold (patternModel, true);
+    return patternModel.getState();
 }
 
-void VkParamBase::syncUnitRecords()
+//==============================================================================
+float VkParamBase::showValue (int valueIndex, float normalised) noexcept
 {
-    UnitRecords records {};
+    auto* param = parameterObjects[(size_t) (VkParams::firstRezaIndex + valueIndex)];
 
+    if (param == nullptr)
+        return normalised;
+
+    // The parameter's own value, an atomic: no listener, no lock.
+    param->setValue (normalised);
+    return param->convertTo0to1 (param->convertFrom0to1 (normalised));
+}
+
+void VkParamBase::writeRecord (int pattern, int valueIndex, float normalised) noexcept
+{
+    const int index = VkParams::firstRezaIndex + valueIndex;
+
+    if (auto* param = parameterObjects[(size_t) index])
+        writeUnitRecord (pattern, valueIndex, param->convertFrom0to1 (normalised));
+    else
+        writeUnitRecord (pattern, valueIndex, normalised * VkParams::paramMax (index));
+}
+
+int VkParamBase::selectedPattern() const noexcept
+{
+    return patternFromPlain (getParameterPlain (VkParams::patternSnapshot));
+}
+
+float VkParamBase::parameterValue (int valueIndex) const noexcept
+{
+    return getParameterNormalised (VkParams::firstRezaIndex + valueIndex);
+}
+
+void VkParamBase::beforeRelease()
+{
+    if (! isMessageThreadContext())
+        return;
+
+    if (insideValueListener == 0)
+        announceShownValues();
+
+    mirrorSnapshots();
+}
+
+void VkParamBase::showPatternChanges()
+{
+    // Only tries: a holder on another thread shows nothing here, and the next call comes soon.
+    const VkPatternModel::Scope hold (patternModel, false);
+}
+
+void VkParamBase::announceShownValues()
+{
+    // An undo or redo refuses new actions; the values wait for the next call. Setting a value
+    // below comes back here through the listener: one pass at a time.
+    if (announcing || (undoManager != nullptr && undoManager->isPerformingUndoRedo()))
+        return;
+
+    const juce::ScopedValueSetter<bool> guard (announcing, true);
+
+    // Held by this thread, so no other thread's command changes a value between reading it and
+    // setting it: the tree, the undo history and the host receive what the model shows.
+    for (auto mask = patternModel.takeValuesToAnnounce(); mask != 0; mask = patternModel.takeValuesToAnnounce())
+        for (int k = 0; k < VkParams::rezaCount; ++k)
+            if ((mask >> k) & 1u)
+                announceValue (VkParams::firstRezaIndex + k, patternModel.getState().live[(size_t) k]);
+}
+
+void VkParamBase::announceValue (int index, float normalised)
+{
+    auto* param = parameterObjects[(size_t) index];
+
+    if (param == nullptr || parameters == nullptr || ! parameters->state.isValid())
+        return;
+
+    const float plain = param->convertFrom0to1 (normalised);
+    auto value = parameters->getParameterAsValue (parameterIds[index]);
+
+    // The tree records the value in the undo history and tells the parameter's listeners (the
+    // host among them) unless the tree's own copy of the value already matched it.
+    if ((double) value.getValue() != (double) plain)
+        value = (double) plain;
+
+    // The tree held the value already, but the parameter's listeners were never told.
+    if (auto* known = parameters->getRawParameterValue (parameterIds[index]); known != nullptr && known->load() != plain)
+        param->sendValueChangedMessageToListeners (normalised);
+}
+
+void VkParamBase::mirrorSnapshots()
+{
+    if (patternModel.getRevision() == mirroredRevision || ! rezaSnapshotTree.isValid())
+        return;
+
+    mirroredRevision = patternModel.getRevision();
+    const auto& state = patternModel.getState();
+
+    for (int p = 0; p < numPatterns; ++p)
     {
-        const juce::ScopedLock sl (snapshotLock);
+        auto child = rezaSnapshotTree.getChildWithName (snapshotChildType (p));
 
-        if (! rezaSnapshotTree.isValid())
-            return;
-
-        for (int p = 0; p < numPatterns; ++p)
+        if (! child.isValid())
         {
-            if (p == currentPattern)
-            {
-                records[(size_t) p] = currentRezaPlainValues();
-                continue;
-            }
-
-            const auto child = rezaSnapshotTree.getChildWithName (snapshotChildType (p));
-
-            for (int k = 0; k < VkParams::rezaCount; ++k)
-            {
-                const int index = VkParams::firstRezaIndex + k;
-                const float normalised = readSnapshotValue (child, rezaIds()[(size_t) k]);
-                auto* param = parameters != nullptr && juce::isPositiveAndBelow (index, parameterIds.size())
-                                  ? parameters->getParameter (parameterIds[index]) : nullptr;
-
-                // The value the parameter would take on a recall, snapped like it.
-                records[(size_t) p][(size_t) k] = param != nullptr ? param->convertFrom0to1 (normalised)
-                                                                   : normalised * VkParams::paramMax (index);
-            }
+            child = juce::ValueTree (snapshotChildType (p));
+            rezaSnapshotTree.addChild (child, p, nullptr);
         }
+
+        for (int k = 0; k < VkParams::rezaCount; ++k)
+            child.setProperty (rezaIds()[(size_t) k], (double) state.rows[(size_t) p][(size_t) k], nullptr);
     }
 
-    writeUnitRecords (records);
-}
-
-void VkParamBase::installSnapshotTree (const juce::ValueTree& tree, int pattern)
-{
-    const juce::ScopedLock sl (snapshotLock);
-    rezaSnapshotTree = tree;
-    currentPattern = juce::jlimit (0, numPatterns - 1, pattern);
+    currentPattern = state.current;
 }

@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "VkParamTable.h"
+#include "VkPatternModel.h"
 #include "VkPatternSnapshotHandler.h"
 
 #include <array>
@@ -13,32 +14,30 @@
     parameter table, and the REZA pattern snapshots with pattern change, copy and paste,
     randomise and reset.
 
-    Threads. The parameter tree, the undo manager and the snapshot tree are written on the
-    message thread (or by a thread that holds the message manager's lock) only. A parameter
-    change that arrives on another thread (host automation, a state restore) reaches the
-    listener there; a pattern change among them is noted and carried out by the message
-    thread's next call of applyPendingPatternChange, while the engine already plays the new
-    pattern (REZA values the host sets after it go to the new pattern, as they would have if
-    the change had been carried out at once). snapshotLock guards the snapshot tree and currentPattern for the readers on other
-    threads (saving the state); it is never held while parameters are set.
+    The snapshots live in one VkPatternModel, the source of truth: a pattern change, a paste, a
+    REZA value and a restore are commands to it, carried out in the order they were given on
+    whichever thread holds it, without waiting (see VkPatternModel). Carrying one out sets the
+    REZA parameters' values and the unit's twelve records at once. The message thread then tells
+    the parameter tree (and so the undo manager and the host) about values set that way, and
+    mirrors the snapshots into rezaSnapshotTree and currentPattern, which are what the editor
+    reads: both are touched on the message thread only.
 
-    The unit's twelve pattern records follow the snapshots: after every recall all 29 values go
-    to the engine, and after construction, undo, redo and restores the twelve records are
-    loaded again (the current one from the parameters, the others from the snapshot tree). */
+    The parameter tree and the undo manager are written on the message thread (or by a thread
+    that holds the message manager's lock) only; elsewhere a parameter is set as host automation
+    sets it. */
 class VkParamBase : public juce::MultiTimer,
                     public juce::AudioProcessorValueTreeState::Listener,
-                    public VkPatternSnapshotHandler
+                    public VkPatternSnapshotHandler,
+                    private VkPatternModel::Outputs
 {
 public:
-    /** Plain values of the 29 REZA parameters of one pattern, in table order. */
-    using RezaValues = std::array<float, VkParams::rezaCount>;
-    using UnitRecords = std::array<RezaValues, numPatterns>;
-
     VkParamBase();
     ~VkParamBase() override;
 
     void timerCallback (int timerId) override;
 
+    /** The dispatch's part of a "pattern_snapshot" change, after the engine took the index; on
+        any thread. Undo and redo on the message thread only move the index. */
     void changePattern (int newPattern) override;
     void pastePattern() override;
     void reservedSnapshotOperation() override;
@@ -67,6 +66,9 @@ public:
     /** A snapshot tree whose twelve children hold the parameters' normalised defaults. */
     static juce::ValueTree createDefaultSnapshotTree();
 
+    /** The 29 REZA parameters' normalised defaults, in table order. */
+    static VkPatternModel::Row defaultSnapshotRow();
+
     /** Normalised value of property id in a snapshot child: a number or numeric text, clamped
         to 0..1; 0 when the child or the property is missing or not a finite number. */
     static float readSnapshotValue (const juce::ValueTree& child, const juce::Identifier& id);
@@ -74,8 +76,9 @@ public:
     /** True on the message thread and on a thread that holds the message manager's lock. */
     static bool isMessageThreadContext() noexcept;
 
-    /** Message thread: carries out the pattern changes that arrived on other threads. */
-    void applyPendingPatternChange();
+    /** One consistent picture of the snapshots, with every command given before it carried
+        out. Any thread but the audio thread: it may wait a moment for another holder. */
+    VkPatternModel::State readPatternState();
 
     std::unique_ptr<juce::AudioProcessorValueTreeState> parameters;
     std::unique_ptr<juce::UndoManager> undoManager;
@@ -87,65 +90,39 @@ public:
     std::atomic<int> seqType { 0 };
 
 protected:
-    /** The dispatch's part of a "pattern_snapshot" change, after the engine took the index:
-        carried out at once on the message thread, queued from any other thread. */
-    void requestPatternChange (int newPattern);
+    /** The dispatch's part of a change of a REZA parameter (value index 0..28, normalised). */
+    void rezaValueChanged (int valueIndex, float normalised);
 
-    /** The dispatch's note of a change of REZA parameter index (1..29) on another thread: a
-        value set after a queued pattern change belongs to the new pattern, so its recall must
-        not overwrite it. Lock-free. */
-    void noteRezaParameterChange (int index) noexcept;
+    /** Message thread: tells the parameter tree about values set elsewhere and mirrors the
+        snapshots, if the model is free; the processor's poll calls it. */
+    void showPatternChanges();
 
-    /** Sends the 29 REZA values the parameters hold to the engine (through the listener), so
-        the unit's current record matches them even where a recall changed nothing. */
-    void pushRezaValuesToEngine();
-
-    /** Loads the unit's twelve records: the current pattern from the parameters, the others
-        from the snapshot tree. */
-    void syncUnitRecords();
-
-    /** The processor writes the records into the engine. */
-    virtual void writeUnitRecords (const UnitRecords& records) = 0;
-
-    /** Replaces the snapshot tree and the current pattern together (a restore). */
-    void installSnapshotTree (const juce::ValueTree& tree, int pattern);
+    /** The processor writes a plain value into the unit's record of a pattern; any thread,
+        never blocking. */
+    virtual void writeUnitRecord (int pattern, int valueIndex, float plain) noexcept = 0;
 
     /** The pattern (0..11) a plain "pattern_snapshot" value selects. */
     static int patternFromPlain (float plain) noexcept;
 
-    juce::CriticalSection snapshotLock;
+    /** The host-visible parameter of each index, filled as the processor creates them. */
+    std::array<juce::RangedAudioParameter*, VkParams::count> parameterObjects {};
 
-    /** Above 0 while a restore sets parameters: pattern changes then only follow the index,
-        since the restore installs its own snapshots and pattern when it ends. */
-    std::atomic<int> restoresInFlight { 0 };
-
-    /** A restore moves to a new generation, which makes the queued pattern changes stale. */
-    std::atomic<unsigned> snapshotGeneration { 0 };
+    VkPatternModel patternModel;
 
 private:
-    RezaValues currentRezaPlainValues() const;
+    float showValue (int valueIndex, float normalised) noexcept override;
+    void writeRecord (int pattern, int valueIndex, float normalised) noexcept override;
+    int selectedPattern() const noexcept override;
+    float parameterValue (int valueIndex) const noexcept override;
+    void beforeRelease() override;
 
-    /** Stores the parameters' values into the pattern left (when storeLeaving), recalls the
-        selected pattern into every REZA parameter whose bit is not in keepMask, and pushes the
-        29 values to the engine. */
-    void switchPattern (int newPattern, bool storeLeaving, juce::uint32 keepMask);
+    void announceShownValues();
+    void announceValue (int index, float normalised);
+    void mirrorSnapshots();
 
-    // Pattern changes from other threads, for the message thread: each with the REZA values
-    // (normalised) the parameters held when it arrived, which belong to the pattern it left,
-    // and which of them the host had set since the change before. A restore makes the queued
-    // changes stale by moving to a new generation.
-    struct QueuedPatternChange
-    {
-        int pattern = 0;
-        unsigned generation = 0;
-        juce::uint32 touched = 0;
-        RezaValues leaving {};
-    };
-
-    static constexpr int patternQueueSize = 32;
-    juce::AbstractFifo patternQueueFifo { patternQueueSize };
-    std::array<QueuedPatternChange, patternQueueSize> patternQueue;
-    std::atomic<juce::uint32> touchedSinceLastChange { 0 };
+    bool announcing = false;                    // message thread only
+    int insideValueListener = 0;                // message thread only
+    juce::uint32 mirroredRevision = ~0u;        // message thread only
 
     JUCE_DECLARE_NON_COPYABLE (VkParamBase)
 };

@@ -26,10 +26,14 @@ public:
     static constexpr int numPatterns = 12;
     static juce::Identifier snapshotChildType (int pattern);
 
-    /** The pattern (0..11) whose values the REZA parameters currently show. */
+    /** The pattern (0..11) whose values the REZA parameters show, as the message thread shows
+        it (the parameter layer keeps the snapshots themselves; this follows them). Message
+        thread only. */
     int currentPattern = 0;
 
-    /** "snapshot_reza" with the children "snap1".."snap12"; invalid until the processor builds it. */
+    /** "snapshot_reza" with the children "snap1".."snap12": the snapshots as the message thread
+        shows them; writing into it changes no pattern. Invalid until the processor builds it.
+        Message thread only. */
     juce::ValueTree rezaSnapshotTree;
 
     /** Range end of each parameter index 0..57. */

@@ -34,28 +34,28 @@ VkkorvixAudioProcessor::VkkorvixAudioProcessor()
         const auto& id = parameterTable->ids[i];
         const auto& name = parameterTable->names[i];
 
-        parameters->createAndAddParameter (std::make_unique<VkRangedParameter> (id, name, name,
-                                                                                parameterTable->ranges[i],
-                                                                                parameterTable->defaults[i]));
-        parameters->addParameterListener (id, this);
+        auto* param = parameters->createAndAddParameter (std::make_unique<VkRangedParameter> (id, name, name,
+                                                                                             parameterTable->ranges[i],
+                                                                                             parameterTable->defaults[i]));
+        parameterObjects[(size_t) i] = param;
+
+        // Listening to the parameter itself: every change arrives with its index (nothing to
+        // look up on the audio thread), also one the tree's cached copy would call unchanged.
+        param->addListener (this);
         parameterIds.add (id);
         parameterChanged (id, parameterTable->defaults[i]);
     }
 
     parameters->state = juce::ValueTree ("ZIRUROVUZAVE");
 
-    // Built after the parameters, so the initial "pattern_snapshot" found no tree to work on.
-    {
-        const juce::ScopedLock sl (snapshotLock);
-        rezaSnapshotTree = createDefaultSnapshotTree();
-    }
+    // What the editor reads of the snapshots; the message thread keeps it following the model.
+    rezaSnapshotTree = createDefaultSnapshotTree();
 
     loadSettings();
 
     if (wantsStartSync (juce::PluginHostType()))
         engine->setStartSync (true);
 
-    syncUnitRecords();
     sharedPresetName = presetNameValue.toString();
     sharedPresetFile = currentPresetFile;
 
@@ -70,8 +70,9 @@ VkkorvixAudioProcessor::~VkkorvixAudioProcessor()
     stopTimer (0);
     stopTimer (pollTimerId);
 
-    for (const auto& id : parameterIds)
-        parameters->removeParameterListener (id, this);
+    for (auto* param : parameterObjects)
+        if (param != nullptr)
+            param->removeListener (this);
 
     engine.reset();
 }
@@ -149,44 +150,75 @@ void VkkorvixAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void VkkorvixAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
 {
-    if (! std::isfinite (newValue))
+    dispatchParameter (VkParams::indexOf (parameterID), newValue);
+}
+
+void VkkorvixAudioProcessor::parameterValueChanged (int parameterIndex, float newValue)
+{
+    if (! std::isfinite (newValue) || ! juce::isPositiveAndBelow (parameterIndex, VkParams::count))
         return;
 
-    // The engine first, whatever the id, so that it holds the value before anything below.
-    engine->setParameterById (parameterID, newValue);
+    // The value the parameter takes for it: clamped, and rounded where the range has steps.
+    if (auto* param = parameterObjects[(size_t) parameterIndex])
+        dispatchParameter (parameterIndex, param->convertFrom0to1 (juce::jlimit (0.0f, 1.0f, newValue)));
+}
 
-    if (parameterID == "global_root")
+void VkkorvixAudioProcessor::parameterGestureChanged (int, bool) {}
+
+void VkkorvixAudioProcessor::dispatchParameter (int index, float newValue)
+{
+    // Any thread, the audio thread among them: nothing here allocates or waits.
+    if (! std::isfinite (newValue) || ! juce::isPositiveAndBelow (index, VkParams::count))
+        return;
+
+    // The engine first, so that it holds the value before anything below. A REZA value goes to
+    // the snapshots, which file it in the unit's record of the pattern it belongs to.
+    const int rezaIndex = index - VkParams::firstRezaIndex;
+
+    if (juce::isPositiveAndBelow (rezaIndex, VkParams::rezaCount))
     {
-        requestedRoot.store (juce::jlimit (0, 12, (int) newValue));
-        requestScaleChange();
+        auto* param = parameterObjects[(size_t) index];
+        rezaValueChanged (rezaIndex, param != nullptr ? param->convertTo0to1 (newValue)
+                                                      : newValue / VkParams::paramMax (index));
     }
-    else if (parameterID == "global_scale")
+    else
     {
-        requestedScale.store (juce::jlimit (0, VkScaleNoteTables::numScales - 1, (int) newValue));
-        requestScaleChange();
+        engine->setParameterByIndex (index, newValue);
     }
-    else if (parameterID == "pattern_snapshot")
+
+    switch (index)
     {
-        requestPatternChange (patternFromPlain (newValue));
-    }
-    else if (parameterID == "seqtype")
-    {
-        seqType.store (juce::jlimit (0, 4, (int) newValue));
-    }
-    else if (parameterID == "midiinput_input")
-    {
-        midiInputEnabled.store (newValue > 0.0f);
-    }
-    else if (parameterID.startsWith ("reza_"))
-    {
-        noteRezaParameterChange (parameterIds.indexOf (parameterID));
+        case VkParams::globalRoot:
+            requestedRoot.store (juce::jlimit (0, 12, (int) newValue));
+            requestScaleChange();
+            break;
+
+        case VkParams::globalScale:
+            requestedScale.store (juce::jlimit (0, VkScaleNoteTables::numScales - 1, (int) newValue));
+            requestScaleChange();
+            break;
+
+        case VkParams::patternSnapshot:
+            changePattern (patternFromPlain (newValue));
+            break;
+
+        case VkParams::seqType:
+            seqType.store (juce::jlimit (0, 4, (int) newValue));
+            break;
+
+        case VkParams::midiInput:
+            midiInputEnabled.store (newValue > 0.0f);
+            break;
+
+        default:
+            break;
     }
 
     // A change on the message thread more than 50 ms after the last one starts a new undo
     // transaction itself (the framework records it right after this call), so the grouping
     // holds even when the timer runs late. Changes elsewhere reach the undo manager only when
     // the parameter tree catches up on the message thread.
-    const auto now = nowMs();
+    const auto now = undoClock != nullptr ? undoClock() : nowMs();
 
     if (isMessageThreadContext() && undoManager != nullptr && ! undoManager->isPerformingUndoRedo())
     {
@@ -233,14 +265,7 @@ void VkkorvixAudioProcessor::processPendingWork()
         sharedPresetFile = currentPresetFile;
     }
 
-    {
-        // A pattern change carried out halfway through a restore would mix the snapshots the
-        // restore replaces into the values it sets.
-        const juce::ScopedTryLock tl (restoreLock);
-
-        if (tl.isLocked())
-            applyPendingPatternChange();
-    }
+    showPatternChanges();
 
     if (scaleChangePending.load())
         applyScaleChange();
@@ -268,8 +293,9 @@ void VkkorvixAudioProcessor::drainIncomingNotes()
 void VkkorvixAudioProcessor::closeUndoTransactionIfDue()
 {
     auto last = lastParameterChangeMs.load();
+    const auto now = undoClock != nullptr ? undoClock() : nowMs();
 
-    if (last < 0.0 || nowMs() - last < undoGroupMs)
+    if (last < 0.0 || now - last < undoGroupMs)
         return;
 
     // A change that lands meanwhile keeps the transaction open for another 50 ms.
@@ -277,11 +303,9 @@ void VkkorvixAudioProcessor::closeUndoTransactionIfDue()
         undoManager->beginNewTransaction();
 }
 
-void VkkorvixAudioProcessor::writeUnitRecords (const UnitRecords& records)
+void VkkorvixAudioProcessor::writeUnitRecord (int pattern, int valueIndex, float plain) noexcept
 {
-    for (int p = 0; p < numPatterns; ++p)
-        for (int k = 0; k < VkParams::rezaCount; ++k)
-            engine->setPatternParameterById (p, parameterIds[VkParams::firstRezaIndex + k], records[(size_t) p][(size_t) k]);
+    engine->setPatternValue (pattern, valueIndex, plain);
 }
 
 void VkkorvixAudioProcessor::setPresetNameAndFile (const juce::String& name, const juce::String& file, bool fileIsPreset)

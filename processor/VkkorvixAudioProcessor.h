@@ -7,21 +7,24 @@
 #include "VkParamBase.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 /** The plug-in object the host sees: a MIDI step sequencer with 58 automatable parameters that
     replaces the block's MIDI with the notes of its engine, on channel 1.
 
     Threads. processBlock runs on the host's audio thread and only queues incoming note-ons for
-    the message thread. parameterChanged runs on whichever thread changed a parameter: it hands
-    the value to the engine at once and leaves everything that touches the parameter tree, the
-    undo manager, the snapshots or a juce::Value to the message thread. A timer on the message
-    thread (about every millisecond) applies queued notes oldest first, carries out pattern and
-    scale changes that arrived elsewhere, and closes the current undo transaction 50 ms after
-    the last parameter change. */
+    the message thread. A parameter change reaches the processor on whichever thread made it
+    (the audio thread too, in hosts that automate there), as a listener of each parameter: it
+    goes to the engine and to the pattern snapshots at once, by index, without allocating or
+    waiting, and leaves everything that touches the parameter tree, the undo manager or a
+    juce::Value to the message thread. A timer on the message thread (about every millisecond)
+    applies queued notes oldest first, shows what changed elsewhere, and closes the current undo
+    transaction 50 ms after the last parameter change. */
 class VkkorvixAudioProcessor : public juce::AudioProcessor,
                                public VkParamBase,
-                               public PluginSettingState
+                               public PluginSettingState,
+                               public juce::AudioProcessorParameter::Listener
 {
 public:
     VkkorvixAudioProcessor();
@@ -64,12 +67,14 @@ public:
         extension ".vkpreset" (any case), named by an absolute path. */
     static bool isOverwritablePresetFile (const juce::String& path);
 
+    /** The parameter dispatch by id, with a value in the parameter's own range; the constructor
+        hands every default in through it. Changes made later arrive by index (below). */
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     void timerCallback (int timerId) override;
 
-    /** Message thread: does what other threads left for it (queued notes, pattern and scale
-        changes, preset names of a restore, the end of an undo transaction). The timer runs it
-        about every millisecond. */
+    /** Message thread: does what other threads left for it (queued notes, showing pattern
+        changes and scale changes made elsewhere, preset names of a restore, the end of an undo
+        transaction). The timer runs it about every millisecond. */
     void processPendingWork();
 
     /** Whether a host asks for the engine's start sync: every host of the Cubase family. */
@@ -79,13 +84,22 @@ public:
     static constexpr int pollIntervalMs = 1;
     static constexpr double undoGroupMs = 50.0;
 
+    /** The clock the undo grouping reads, in milliseconds; tests give it a clock of their own.
+        Set it before any parameter changes. */
+    std::function<double()> undoClock;
+
     std::unique_ptr<VkKorvix_MainEngine> engine;
     bool playHeadHandedOver = false;
 
 protected:
-    void writeUnitRecords (const UnitRecords& records) override;
+    void writeUnitRecord (int pattern, int valueIndex, float plain) noexcept override;
 
 private:
+    // The listener of every parameter (any thread); the framework calls it, tests may too,
+    // through the listener base.
+    void parameterValueChanged (int parameterIndex, float newValue) override;
+    void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
+    void dispatchParameter (int index, float plain);
     void requestScaleChange();
     void applyScaleChange();
     void drainIncomingNotes();
@@ -112,10 +126,6 @@ private:
     std::pair<juce::String, juce::String> presetNameAndFileForSaving();
 
     juce::MidiBuffer generatedMidi;
-
-    /** Held for the whole of a restore. The message thread's deferred pattern work only tries
-        it, so it never waits for a restore on a host thread (it comes back a millisecond later). */
-    juce::CriticalSection restoreLock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkkorvixAudioProcessor)
 };

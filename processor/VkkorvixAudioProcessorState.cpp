@@ -11,46 +11,74 @@ namespace
     const char* const snapshotTag = "snapshot_reza";
     constexpr juce::uint32 frameMagic = 0x21324356;   // "VC2!"
 
-    // A full snapshot tree from a document's "snapshot_reza" element: for each of the twelve
-    // patterns the 29 REZA values as finite numbers in 0..1, 0 where the document has none.
-    juce::ValueTree snapshotTreeFrom (const juce::XmlElement& element)
+    // The twelve snapshots of a document's "snapshot_reza" element: for each pattern the 29
+    // REZA values as finite numbers in 0..1, 0 where the document has none.
+    VkPatternModel::Rows snapshotRowsFrom (const juce::XmlElement& element)
+    {
+        VkPatternModel::Rows rows {};
+
+        for (int p = 0; p < VkPatternSnapshotHandler::numPatterns; ++p)
+        {
+            const auto* source = element.getChildByName (VkPatternSnapshotHandler::snapshotChildType (p));
+
+            for (int k = 0; k < VkParams::rezaCount; ++k)
+            {
+                const auto* id = VkParams::rows()[(size_t) (VkParams::firstRezaIndex + k)].id;
+                rows[(size_t) p][(size_t) k] = source != nullptr ? VkStateValueSanitiser::normalisedAttribute (*source, id) : 0.0f;
+            }
+        }
+
+        return rows;
+    }
+
+    // The snapshots as the document stores them: the tree "snapshot_reza" with one child per
+    // pattern, each value a number in table order.
+    std::unique_ptr<juce::XmlElement> snapshotXml (const VkPatternModel::Rows& rows)
     {
         juce::ValueTree tree (snapshotTag);
 
         for (int p = 0; p < VkPatternSnapshotHandler::numPatterns; ++p)
         {
-            const auto type = VkPatternSnapshotHandler::snapshotChildType (p);
-            const auto* source = element.getChildByName (type);
-            juce::ValueTree child (type);
+            juce::ValueTree child (VkPatternSnapshotHandler::snapshotChildType (p));
 
             for (int k = 0; k < VkParams::rezaCount; ++k)
-            {
-                const auto* id = VkParams::rows()[(size_t) (VkParams::firstRezaIndex + k)].id;
-                const float value = source != nullptr ? VkStateValueSanitiser::normalisedAttribute (*source, id) : 0.0f;
-                child.setProperty (id, (double) value, nullptr);
-            }
+                child.setProperty (VkParams::rows()[(size_t) (VkParams::firstRezaIndex + k)].id,
+                                   (double) rows[(size_t) p][(size_t) k], nullptr);
 
             tree.appendChild (child, nullptr);
         }
 
-        return tree;
+        return tree.createXml();
     }
 }
 
 void VkkorvixAudioProcessor::writeStateXml (juce::XmlElement& xml)
 {
     const auto [presetName, presetFile] = presetNameAndFileForSaving();
+
+    // One picture of the patterns, with every pattern change given before the save carried out
+    // (also one a host made on this thread a moment ago).
+    const auto patterns = readPatternState();
+
     xml.setAttribute ("pluginVersion", 1);
     xml.setAttribute ("presetName", presetName);
     xml.setAttribute ("lastPresetFolder", presetFile);
 
     for (int i = 0; i < parameterIds.size(); ++i)
-        xml.setAttribute (parameterIds[i], (double) getParameterNormalised (i));
+    {
+        const int rezaIndex = i - VkParams::firstRezaIndex;
+        auto* param = parameterObjects[(size_t) i];
+        float value = getParameterNormalised (i);
 
-    const juce::ScopedLock sl (snapshotLock);
+        if (juce::isPositiveAndBelow (rezaIndex, VkParams::rezaCount))
+            value = patterns.live[(size_t) rezaIndex];
+        else if (i == VkParams::patternSnapshot && param != nullptr)
+            value = param->convertTo0to1 ((float) patterns.current);
 
-    if (rezaSnapshotTree.isValid())
-        xml.addChildElement (rezaSnapshotTree.createXml().release());
+        xml.setAttribute (parameterIds[i], (double) value);
+    }
+
+    xml.addChildElement (snapshotXml (patterns.rows).release());
 }
 
 std::unique_ptr<juce::XmlElement> VkkorvixAudioProcessor::createStateXml()
@@ -65,32 +93,43 @@ void VkkorvixAudioProcessor::readStateXml (const juce::XmlElement* xml)
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateTag))
         return;
 
-    // One restore at a time, and none mixed with the message thread's deferred pattern work.
-    const juce::ScopedLock rl (restoreLock);
+    // One restore at a time, in order with every pattern command: while it runs, commands from
+    // other threads wait in the model's queue and are carried out after it.
+    const VkPatternModel::Scope hold (patternModel, true);
 
     // The path comes from outside: the editor may overwrite it only if it names a preset file.
     const auto presetFile = xml->getStringAttribute ("lastPresetFolder");
     setPresetNameAndFile (xml->getStringAttribute ("presetName"), presetFile, isOverwritablePresetFile (presetFile));
 
-    ++restoresInFlight;
-    ++snapshotGeneration;
+    auto attribute = [xml, this] (int index)
+    {
+        return VkStateValueSanitiser::normalisedAttribute (*xml, parameterIds[index]);
+    };
 
-    // The pattern first, so the values that follow are filed under the document's pattern.
-    setParameterNormalised (VkParams::patternSnapshot,
-                            VkStateValueSanitiser::normalisedAttribute (*xml, parameterIds[VkParams::patternSnapshot]));
+    // The snapshots, the pattern and its values first, so every pattern record of the unit
+    // plays the document at once and the parameter changes below find them in place.
+    VkPatternModel::State restored;
+    const auto* snapshots = xml->getChildByName (snapshotTag);
+
+    if (snapshots != nullptr)
+        restored.rows = snapshotRowsFrom (*snapshots);
+    else
+        restored.rows.fill (defaultSnapshotRow());
+
+    for (int k = 0; k < VkParams::rezaCount; ++k)
+        restored.live[(size_t) k] = attribute (VkParams::firstRezaIndex + k);
+
+    if (auto* patternParam = parameterObjects[(size_t) VkParams::patternSnapshot])
+        restored.current = patternFromPlain (patternParam->convertFrom0to1 (attribute (VkParams::patternSnapshot)));
+
+    patternModel.install (restored);
+
+    // Then every parameter, the pattern first, as the host and the undo history see them.
+    setParameterNormalised (VkParams::patternSnapshot, attribute (VkParams::patternSnapshot));
 
     for (int i = 0; i < parameterIds.size(); ++i)
         if (i != VkParams::patternSnapshot)
-            setParameterNormalised (i, VkStateValueSanitiser::normalisedAttribute (*xml, parameterIds[i]));
-
-    const auto* snapshots = xml->getChildByName (snapshotTag);
-    installSnapshotTree (snapshots != nullptr ? snapshotTreeFrom (*snapshots) : createDefaultSnapshotTree(),
-                         patternFromPlain (getParameterPlain (VkParams::patternSnapshot)));
-
-    --restoresInFlight;
-
-    // Every pattern record of the unit follows the restored snapshots, so a chain plays as saved.
-    syncUnitRecords();
+            setParameterNormalised (i, attribute (i));
 }
 
 bool VkkorvixAudioProcessor::isOverwritablePresetFile (const juce::String& path)

@@ -71,6 +71,36 @@ TEST (EngineSettings, PrepareToPlay)
     }
 }
 
+// The modulation buffer is sized outside the audio thread and never beyond its cap: a block
+// larger than announced grows nothing, and an absurd announced size neither throws nor takes
+// gigabytes.
+TEST (EngineSettings, ModulationBufferIsCappedAndNeverGrowsInABlock)
+{
+    struct Case { int announced; int blockSize; int bufferSamples; };
+    const Case cases[] = {
+        { 256, 512, 512 },
+        { 4096, 4096, 4096 },
+        { VkKorvix_MainEngine::maxModBufferSamples + 1, VkKorvix_MainEngine::maxModBufferSamples + 1, VkKorvix_MainEngine::maxModBufferSamples },
+        { 1 << 29, 1 << 29, VkKorvix_MainEngine::maxModBufferSamples },
+    };
+
+    for (const auto& c : cases)
+    {
+        VkKorvix_MainEngine engine;
+        applyDefaults (engine);
+        engine.prepareToPlay (44100.0, c.announced);
+        EXPECT_EQ (engine.getBlockSize(), c.blockSize) << c.announced;
+        EXPECT_EQ (engine.getModBuffer().getNumSamples(), c.bufferSamples) << c.announced;
+    }
+
+    Rig rig (44100.0, 512);
+    const auto* before = rig.engine.getModBuffer().getReadPointer (0);
+    rig.run (65536 * 2, 65536);
+    EXPECT_EQ (rig.engine.getBlockSize(), 65536);
+    EXPECT_EQ (rig.engine.getModBuffer().getNumSamples(), 512);
+    EXPECT_EQ (rig.engine.getModBuffer().getReadPointer (0), before);
+}
+
 TEST (EngineSettings, ParameterValuesBecomeEngineSettings)
 {
     VkKorvix_MainEngine engine;

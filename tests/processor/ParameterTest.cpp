@@ -137,6 +137,39 @@ TEST (Parameters, PrepareReachesTheEngine)
     EXPECT_EQ (p.engine->getBlockSize(), 2048);
 }
 
+// What a host may announce: any sample rate and block size leaves a plug-in that plays, at
+// once and after the host prepares it sensibly again.
+TEST (Parameters, PrepareWithAnyRateAndBlockSizeLeavesAWorkingPlugIn)
+{
+    auto noteOnsIn = [] (vktest::Rig& rig, int blocks)
+    {
+        int count = 0;
+
+        for (int b = 0; b < blocks; ++b)
+            for (const auto& e : rig.block())
+                count += e.second.isNoteOn() ? 1 : 0;
+
+        return count;
+    };
+
+    for (double rate : { 0.0, std::nan (""), 1.0, 1.0e7 })
+    {
+        for (int size : { 0, 1, 1 << 29 })
+        {
+            vktest::Rig rig (512);
+            rig.processor->prepareToPlay (rate, size);
+
+            const auto clockRate = rig.processor->engine->getClockSampleRate();
+            EXPECT_TRUE (std::isfinite (clockRate) && clockRate > 0.0) << rate << " " << size;
+            EXPECT_LE (rig.processor->engine->getModBuffer().getNumSamples(), VkKorvix_MainEngine::maxModBufferSamples);
+            EXPECT_GT (noteOnsIn (rig, 50), 0) << rate << " " << size;
+
+            rig.processor->prepareToPlay (44100.0, 512);
+            EXPECT_GE (noteOnsIn (rig, 200), 15) << rate << " " << size;   // a step every 5512.5 samples
+        }
+    }
+}
+
 TEST (Parameters, OnlyStereoBusesAreOffered)
 {
     VkkorvixAudioProcessor p;

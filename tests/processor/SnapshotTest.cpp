@@ -59,32 +59,35 @@ TEST (Snapshots, ChangingPatternStoresTheOneLeftAndRecallsTheOneSelected)
     EXPECT_FLOAT_EQ (unitRecord (p, 0).probability, 0.3f);
 }
 
-// A recall that leaves a parameter's value as it was sends no change, yet the selected pattern's
-// record must still receive the value.
-TEST (Snapshots, RecallReachesTheUnitEvenWhereTheValueDoesNotChange)
+// The snapshot tree shows the snapshots; it is not where they live. A write into it changes no
+// pattern, and the next change shows the snapshots again.
+TEST (Snapshots, TheSnapshotTreeOnlyShowsTheSnapshots)
 {
     VkkorvixAudioProcessor p;
-    p.setParameterNormalised (pitch0, 5.0f / 12.0f);
     p.rezaSnapshotTree.getChildWithName ("snap2").setProperty ("reza_pitch_step0", 5.0 / 12.0, nullptr);
-    ASSERT_EQ (unitRecord (p, 1).pitches[0], 0);
 
     selectPattern (p, 1);
 
-    EXPECT_FLOAT_EQ (value (p, pitch0), 5.0f / 12.0f);
-    EXPECT_EQ (unitRecord (p, 1).pitches[0], 5);
-    EXPECT_EQ (unitRecord (p, 0).pitches[0], 5);
+    EXPECT_FLOAT_EQ (value (p, pitch0), 0.0f);
+    EXPECT_EQ (unitRecord (p, 1).pitches[0], 0);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 1, pitch0), 0.0f);
 }
 
+// A restored document may lack a pattern's snapshot or hold its values as text.
 TEST (Snapshots, MissingChildRecallsZeroAndTextPropertiesReadAsNumbers)
 {
     VkkorvixAudioProcessor p;
-    auto& tree = p.rezaSnapshotTree;
-    tree.removeChild (tree.getChildWithName ("snap5"), nullptr);
+    auto xml = p.createStateXml();
+    auto* tree = xml->getChildByName ("snapshot_reza");
+    ASSERT_NE (tree, nullptr);
+    tree->removeChildElement (tree->getChildByName ("snap5"), true);
 
-    auto snap6 = tree.getChildWithName ("snap6");
-    snap6.setProperty ("reza_pitch_step6", "0.75", nullptr);
-    snap6.setProperty ("reza_prob1", "0.25", nullptr);
-    snap6.setProperty ("reza_stepbehave1", "not a number", nullptr);
+    auto* snap6 = tree->getChildByName ("snap6");
+    ASSERT_NE (snap6, nullptr);
+    snap6->setAttribute ("reza_pitch_step6", "0.75");
+    snap6->setAttribute ("reza_prob1", "0.25");
+    snap6->setAttribute ("reza_stepbehave1", "not a number");
+    p.readStateXml (xml.get());
 
     selectPattern (p, 4);
 
@@ -243,20 +246,25 @@ TEST (Snapshots, UndoAndRedoAcrossPatternChangesKeepEverySnapshot)
     expectSnapshotsAndRecords();
 }
 
-// Edits closer together than 50 ms form one undo step.
+// Edits closer together than 50 ms form one undo step. The processor reads a clock the test
+// sets, so a loaded machine cannot stretch a gap past the threshold; the message loop still
+// runs between the edits, as the timer that closes transactions would.
 TEST (Snapshots, UndoGroupsEditsThatFollowWithin50Milliseconds)
 {
-    struct Case { int gapMs; bool firstUndoneToo; };
+    struct Case { double gapMs; bool firstUndoneToo; };
 
-    for (const auto& c : { Case { 30, true }, Case { 60, false } })
+    for (const auto& c : { Case { 30.0, true }, Case { 49.0, true }, Case { 50.0, false }, Case { 60.0, false } })
     {
         VkkorvixAudioProcessor p;
-        vktest::runMessageLoop (60);
+        double now = 1000.0;
+        p.undoClock = [&now] { return now; };
 
         p.setParameterNormalised (swing, 0.2f);
-        vktest::runMessageLoop (c.gapMs);
+        now += c.gapMs;
+        vktest::runMessageLoop (5);
         p.setParameterNormalised (prob, 0.5f);
-        vktest::runMessageLoop (100);
+        now += 100.0;
+        vktest::runMessageLoop (5);
 
         ASSERT_TRUE (p.undoManager->undo()) << c.gapMs;
         EXPECT_FLOAT_EQ (value (p, prob), 1.0f) << c.gapMs;
@@ -264,7 +272,9 @@ TEST (Snapshots, UndoGroupsEditsThatFollowWithin50Milliseconds)
     }
 }
 
-TEST (Snapshots, PatternChangeFromAnotherThreadIsCarriedOutOnTheMessageThread)
+// A host's pattern change is carried out on the host's thread: the engine, the parameters and
+// the unit's records follow at once; the snapshot tree and the shown pattern on the message thread.
+TEST (Snapshots, PatternChangeFromAnotherThreadIsCarriedOutAtOnceAndShownOnTheMessageThread)
 {
     VkkorvixAudioProcessor p;
     p.setParameterNormalised (pitch0, 6.0f / 12.0f);
@@ -272,17 +282,17 @@ TEST (Snapshots, PatternChangeFromAnotherThreadIsCarriedOutOnTheMessageThread)
     std::thread host ([&] { p.parameters->getParameter ("pattern_snapshot")->setValueNotifyingHost (4.0f / 11.0f); });
     host.join();
 
-    // The engine plays the new pattern at once; the snapshots wait for the message thread.
     EXPECT_EQ (p.engine->getPatternIndex(), 4);
-    EXPECT_EQ (p.currentPattern, 0);
-    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 0.0f);
+    EXPECT_FLOAT_EQ (value (p, pitch0), 0.0f);
+    EXPECT_EQ (unitRecord (p, 0).pitches[0], 6);
 
     vktest::runMessageLoopUntil ([&] { return p.currentPattern == 4; });
 
     EXPECT_EQ (p.currentPattern, 4);
     EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 6.0f / 12.0f);
-    EXPECT_FLOAT_EQ (value (p, pitch0), 0.0f);
-    EXPECT_EQ (unitRecord (p, 0).pitches[0], 6);
+
+    // The parameter tree (what attachments and the undo history see) shows the recalled value.
+    EXPECT_EQ ((float) p.parameters->getParameterAsValue ("reza_pitch_step0").getValue(), 0.0f);
 }
 
 TEST (Snapshots, TwoInstancesDoNotAffectEachOther)

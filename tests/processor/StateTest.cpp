@@ -73,10 +73,15 @@ TEST (State, RestoreFromAHostThreadEndsTheSame)
     std::thread host ([&] { target.setStateInformation (chunk.getData(), (int) chunk.getSize()); });
     host.join();
 
-    expectTwelvePatterns (target);
+    // The engine and every record of the unit play the document at once.
+    EXPECT_EQ (target.engine->getPatternIndex(), 7);
 
-    // The preset name is a value the panels listen to: it changes on the message thread.
-    vktest::runMessageLoopUntil ([&] { return target.presetNameValue.toString() == "Twelve"; });
+    for (int q = 0; q < 12; ++q)
+        EXPECT_EQ (target.engine->getRezaUnit().getPattern (q).pitches[0], q) << q;
+
+    // The preset name is a value the panels listen to, and the shown pattern is the message
+    // thread's too: both change there.
+    vktest::runMessageLoopUntil ([&] { return target.presetNameValue.toString() == "Twelve" && target.currentPattern == 7; });
     EXPECT_EQ (target.presetNameValue.toString(), "Twelve");
     expectTwelvePatterns (target);
 

@@ -1,0 +1,219 @@
+// The pattern snapshots' source of truth on its own, with outputs that only record: commands
+// from threads that find it taken never wait, and are carried out once each, in order, by the
+// holder; an overflowing queue brings the model back in line with the parameters. Run under
+// ThreadSanitizer too, which also sees any two threads inside the model at once.
+
+#include "VkPatternModel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace
+{
+    using Row = VkPatternModel::Row;
+
+    struct RecordingOutputs : VkPatternModel::Outputs
+    {
+        RecordingOutputs()
+        {
+            for (auto& history : shown)
+                history.reserve (40000);
+        }
+
+        float showValue (int valueIndex, float normalised) noexcept override
+        {
+            parameters[(size_t) valueIndex] = normalised;
+            shown[(size_t) valueIndex].push_back (normalised);
+            ++shownCount[(size_t) valueIndex];
+            return normalised;
+        }
+
+        void writeRecord (int pattern, int valueIndex, float normalised) noexcept override
+        {
+            records[(size_t) pattern][(size_t) valueIndex] = normalised;
+        }
+
+        int selectedPattern() const noexcept override                   { return selected; }
+        float parameterValue (int valueIndex) const noexcept override   { return parameters[(size_t) valueIndex]; }
+
+        Row parameters {};
+        VkPatternModel::Rows records {};
+        std::array<std::vector<float>, VkPatternModel::numValues> shown;
+        std::array<std::atomic<int>, VkPatternModel::numValues> shownCount {};
+        int selected = 0;
+    };
+
+    Row filled (float value)
+    {
+        Row row;
+        row.fill (value);
+        return row;
+    }
+}
+
+TEST (PatternModel, CommandsLeftWhileItIsHeldWaitForNothingAndFollowInOrder)
+{
+    RecordingOutputs out;
+    VkPatternModel model (out, filled (0.5f));
+
+    {
+        const VkPatternModel::Scope hold (model, true);
+
+        // The other thread finds the model taken: it leaves its commands and returns (the join
+        // below would hang if it waited).
+        std::thread host ([&]
+        {
+            model.setValue (0, 0.25f);   // pattern 0's value
+            model.select (3);
+            model.setValue (0, 0.75f);   // pattern 3's value
+            model.paste (3, 7);
+            model.select (0);
+        });
+
+        host.join();
+        EXPECT_EQ (model.getState().current, 0);
+        EXPECT_EQ (model.getState().live[0], 0.5f);
+    }
+
+    const VkPatternModel::Scope hold (model, true);
+    const auto& state = model.getState();
+
+    EXPECT_EQ (state.current, 0);
+    EXPECT_EQ (state.live[0], 0.25f);
+    EXPECT_EQ (state.rows[3][0], 0.75f);
+    EXPECT_EQ (state.rows[7][0], 0.75f);
+    EXPECT_EQ (state.rows[7][1], 0.5f);
+    EXPECT_EQ (out.parameters[0], 0.25f);
+    EXPECT_EQ (out.records[0][0], 0.25f);
+    EXPECT_EQ (out.records[3][0], 0.75f);
+    EXPECT_EQ (out.records[7][0], 0.75f);
+}
+
+// A select, a value and a follow from another thread, against a restore held here: they come
+// after the restore, and the follow (an undo's move) neither stores nor recalls.
+TEST (PatternModel, InstallIsOneStepAndFollowOnlyMovesThePattern)
+{
+    RecordingOutputs out;
+    VkPatternModel model (out, filled (0.5f));
+
+    VkPatternModel::State restored;
+
+    for (int p = 0; p < VkPatternModel::numPatterns; ++p)
+        restored.rows[(size_t) p] = filled ((float) p / 16.0f);
+
+    restored.live = filled (0.9f);
+    restored.current = 2;
+
+    {
+        const VkPatternModel::Scope hold (model, true);
+        std::thread host ([&] { model.select (4); });
+        host.join();
+        model.install (restored);
+        EXPECT_EQ (model.getState().current, 2);
+    }
+
+    {
+        const VkPatternModel::Scope hold (model, true);
+        EXPECT_EQ (model.getState().current, 4);
+        EXPECT_EQ (model.getState().rows[2], filled (0.9f));   // the restored values, stored when left
+        EXPECT_EQ (model.getState().live, filled (4.0f / 16.0f));
+    }
+
+    model.setValue (5, 0.125f);
+    model.follow (9);
+
+    const VkPatternModel::Scope hold (model, true);
+    EXPECT_EQ (model.getState().current, 9);
+    EXPECT_EQ (model.getState().rows[4], filled (4.0f / 16.0f));
+    EXPECT_EQ (model.getState().live[5], 0.125f);
+    EXPECT_EQ (out.records[4], filled (4.0f / 16.0f));   // the pattern left plays its snapshot
+    EXPECT_EQ (out.records[9][5], 0.125f);               // the one followed plays the values shown
+}
+
+TEST (PatternModel, AnOverflowingQueueBringsTheModelBackInLineWithTheParameters)
+{
+    RecordingOutputs out;
+    VkPatternModel model (out, filled (0.5f));
+
+    {
+        const VkPatternModel::Scope hold (model, true);
+
+        std::thread host ([&]
+        {
+            for (int i = 0; i < (int) VkPatternModel::queueCapacity + 100; ++i)
+                model.setValue (1, 0.25f);
+
+            model.select (6);   // lost: the queue is full
+        });
+
+        host.join();
+        out.selected = 6;
+    }
+
+    const VkPatternModel::Scope hold (model, true);
+    EXPECT_EQ (model.getState().current, 6);
+    EXPECT_EQ (model.getState().rows[0][1], 0.25f);    // stored when left, with the values carried out
+    EXPECT_EQ (model.getState().live, out.parameters);
+    EXPECT_EQ (model.getState().live, filled (0.5f));   // pattern 6 recalled, no other pattern's values
+
+    for (int p = 1; p < VkPatternModel::numPatterns; ++p)
+        EXPECT_EQ (model.getState().rows[(size_t) p], filled (0.5f)) << p;
+}
+
+// Four threads give values while a fifth keeps taking the model: every value is carried out
+// once, and each thread's in the order it gave them. Each thread keeps fewer than a quarter of
+// the queue's capacity waiting, so that nothing is lost to an overflow.
+TEST (PatternModel, ManyThreadsCommandsAreCarriedOutOnceEachInOrder)
+{
+    RecordingOutputs out;
+    VkPatternModel model (out, filled (0.0f));
+    constexpr int producers = 4, perProducer = 20000;
+    std::atomic<bool> stop { false };
+
+    std::thread holder ([&]
+    {
+        while (! stop.load())
+        {
+            const VkPatternModel::Scope hold (model, true);
+            std::this_thread::yield();
+        }
+    });
+
+    std::vector<std::thread> threads;
+
+    for (int t = 0; t < producers; ++t)
+        threads.emplace_back ([&model, &out, t]
+        {
+            constexpr int inFlight = (int) VkPatternModel::queueCapacity / producers - 16;
+
+            for (int i = 1; i <= perProducer; ++i)
+            {
+                while (i - out.shownCount[(size_t) t].load() > inFlight)
+                    std::this_thread::yield();
+
+                model.setValue (t, (float) i / perProducer);
+            }
+        });
+
+    for (auto& t : threads)
+        t.join();
+
+    stop.store (true);
+    holder.join();
+
+    const VkPatternModel::Scope hold (model, true);
+
+    for (int t = 0; t < producers; ++t)
+    {
+        const auto& history = out.shown[(size_t) t];
+        ASSERT_EQ ((int) history.size(), perProducer) << t;
+
+        for (int i = 0; i < perProducer; ++i)
+            ASSERT_EQ (history[(size_t) i], (float) (i + 1) / perProducer) << t << " " << i;
+
+        EXPECT_EQ (model.getState().live[(size_t) t], 1.0f);
+    }
+}

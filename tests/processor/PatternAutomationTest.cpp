@@ -117,10 +117,23 @@ namespace
         return v;
     }
 
+    using AllValues = std::array<Values, numPatterns>;
+
+    AllValues allPatternValues()
+    {
+        AllValues all;
+
+        for (int q = 0; q < numPatterns; ++q)
+            all[(size_t) q] = patternValues (q);
+
+        return all;
+    }
+
     // Every pattern holds its own values: the snapshots of the patterns not shown, the
     // parameters for the one shown, every unit record, and each pattern again when the editor
     // selects it.
-    void expectEveryPatternIntact (VkkorvixAudioProcessor& p, const char* context)
+    void expectEveryPatternIntact (VkkorvixAudioProcessor& p, const char* context,
+                                   const AllValues& expected = allPatternValues())
     {
         const int shown = p.currentPattern;
 
@@ -128,18 +141,18 @@ namespace
         {
             if (q != shown)
             {
-                EXPECT_EQ (snapshotOf (p, q), patternValues (q)) << context << ": snapshot of pattern " << q;
+                EXPECT_EQ (snapshotOf (p, q), expected[(size_t) q]) << context << ": snapshot of pattern " << q;
             }
 
-            expectRecordHolds (p, q, patternValues (q), context);
+            expectRecordHolds (p, q, expected[(size_t) q], context);
         }
 
-        EXPECT_EQ (shownValues (p), patternValues (shown)) << context << ": shown pattern " << shown;
+        EXPECT_EQ (shownValues (p), expected[(size_t) shown]) << context << ": shown pattern " << shown;
 
         for (int q : { 3, 0, 11, 4, 1, 7, 2, 10, 5, 9, 6, 8 })
         {
             select (p, q);
-            EXPECT_EQ (shownValues (p), patternValues (q)) << context << ": pattern " << q << " selected";
+            EXPECT_EQ (shownValues (p), expected[(size_t) q]) << context << ": pattern " << q << " selected";
         }
     }
 
@@ -218,17 +231,26 @@ TEST (PatternAutomation, HostSwitchingPatternsLosesNoPattern)
 }
 
 // A host reads the chunk on its own thread at any time, also right after it switched the
-// pattern: the chunk must hold the new pattern with its own values and the pattern just left.
+// pattern: the chunk must hold the new pattern with its own values, and the pattern just left
+// with the edits it had since it was selected.
 TEST (PatternAutomation, StateSavedRightAfterAHostSwitchRestoresEveryPattern)
 {
     VkkorvixAudioProcessor source;
     fillPatterns (source, 0);
+    auto expected = allPatternValues();
     auto* patternParam = source.getParameters()[VkParams::patternSnapshot];
     juce::Random r (4);
     int previous = 0;
 
     for (int round = 0; round < 12; ++round)
     {
+        // Edits of the pattern shown, as the editor makes them.
+        auto& edited = expected[(size_t) previous];
+        edited[0] = (float) ((round + 5) % 13) / 12.0f;
+        edited[28] = (float) (round % 15 + 1) / 16.0f;
+        source.setParameterNormalised (VkParams::rezaPitch0, edited[0]);
+        source.setParameterNormalised (VkParams::rezaProb, edited[28]);
+
         int next = r.nextInt (numPatterns);
 
         if (next == previous)
@@ -251,9 +273,12 @@ TEST (PatternAutomation, StateSavedRightAfterAHostSwitchRestoresEveryPattern)
 
         ASSERT_EQ (restored.currentPattern, next) << "round " << round;
         EXPECT_EQ (restored.engine->getPatternIndex(), next) << "round " << round;
-        expectEveryPatternIntact (restored, "restored");
+        expectEveryPatternIntact (restored, "restored", expected);
+
+        // The source follows its host too; the check above selected patterns in the copy only.
+        vktest::runMessageLoop (5);
+        ASSERT_EQ (source.currentPattern, next);
     }
 
-    vktest::runMessageLoop (5);
-    expectEveryPatternIntact (source, "source");
+    expectEveryPatternIntact (source, "source", expected);
 }

@@ -45,10 +45,26 @@ juce::File PluginSettingState::settingsFileLocation()
     return settingsFolderLocation().getChildFile ("VK-Korvix_free.settings");
 }
 
+juce::File PluginSettingState::userDataFolder()
+{
+   #if JUCE_LINUX || JUCE_BSD
+    // The XDG base directories: a relative $XDG_DATA_HOME is invalid and ignored.
+    const auto dataHome = juce::SystemStats::getEnvironmentVariable ("XDG_DATA_HOME", {});
+
+    if (dataHome.startsWithChar ('/'))
+        return juce::File (dataHome);
+
+    return juce::File ("~/.local/share");
+   #else
+    return juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory);
+   #endif
+}
+
 juce::File PluginSettingState::defaultPresetFolder()
 {
-    return juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory)
-             .getChildFile ("Audio/Presets/VK-Plugins/VK-Korvix_free");
+    // On Linux the framework's common data folder is /opt, which a user cannot write to, so the
+    // default would never receive a preset; the user's own data folder takes its place.
+    return userDataFolder().getChildFile ("Audio/Presets/VK-Plugins/VK-Korvix_free");
 }
 
 juce::File PluginSettingState::settingsFile()

@@ -59,8 +59,14 @@ public:
     /** <settings folder>/VK-Korvix_free.settings */
     static juce::File settingsFileLocation();
 
-    /** <common application data>/Audio/Presets/VK-Plugins/VK-Korvix_free */
+    /** <user data folder>/Audio/Presets/VK-Plugins/VK-Korvix_free: where presets go until
+        the user chooses a folder. Only a newly created settings file takes it; a folder that
+        the file already names is kept. */
     static juce::File defaultPresetFolder();
+
+    /** On Linux $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; elsewhere the
+        framework's common application-data folder. */
+    static juce::File userDataFolder();
 
     /** The editor's size limits; a stored size outside them is not taken. */
     static constexpr int minWindowWidth = 450, maxWindowWidth = 9008;

@@ -67,6 +67,11 @@ public:
         extension ".vkpreset" (any case), named by an absolute path. */
     static bool isOverwritablePresetFile (const juce::String& path);
 
+    /** Sets the preset name, the current preset file and whether that file may be overwritten,
+        together, for the message thread and for saves on other threads. The editor's preset
+        commands call it on the message thread after a save, an initialise or a failed load. */
+    void setPresetNameAndFile (const juce::String& name, const juce::String& file, bool fileIsPreset);
+
     /** The parameter dispatch by id, with a value in the parameter's own range; the constructor
         hands every default in through it. Changes made later arrive by index (below). */
     void parameterChanged (const juce::String& parameterID, float newValue) override;
@@ -104,7 +109,6 @@ private:
     void applyScaleChange();
     void drainIncomingNotes();
     void closeUndoTransactionIfDue();
-    void setPresetNameAndFile (const juce::String& name, const juce::String& file, bool fileIsPreset);
     void applyPendingPresetNameAndFile();
 
     std::atomic<int> requestedRoot { 0 };

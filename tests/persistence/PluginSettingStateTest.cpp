@@ -12,7 +12,7 @@
 
 namespace
 {
-const juce::String defaultFolderPath = "/opt/Audio/Presets/VK-Plugins/VK-Korvix_free";
+const juce::String presetSubPath = "Audio/Presets/VK-Plugins/VK-Korvix_free";
 
 class SettingsFile : public ::testing::Test
 {
@@ -22,8 +22,13 @@ protected:
         if (const char* previous = std::getenv ("HOME"))
             savedHome = previous;
 
+        if (const char* previous = std::getenv ("XDG_DATA_HOME"))
+            savedDataHome = previous;
+
         ASSERT_TRUE (home.createDirectory());
         ASSERT_EQ (::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1), 0);
+        ASSERT_EQ (::unsetenv ("XDG_DATA_HOME"), 0);
+        defaultFolderPath = home.getChildFile (".local/share/" + presetSubPath).getFullPathName();
 
         // Stop here, before anything is written, unless the settings land in the temporary home.
         ASSERT_EQ (PluginSettingState::settingsFileLocation(),
@@ -36,6 +41,11 @@ protected:
             ::setenv ("HOME", savedHome->c_str(), 1);
         else
             ::unsetenv ("HOME");
+
+        if (savedDataHome.has_value())
+            ::setenv ("XDG_DATA_HOME", savedDataHome->c_str(), 1);
+        else
+            ::unsetenv ("XDG_DATA_HOME");
 
         home.deleteRecursively();
     }
@@ -88,8 +98,12 @@ protected:
     const juce::File home = juce::File::getSpecialLocation (juce::File::tempDirectory)
                                .getNonexistentChildFile ("vk_settings_home", "");
 
+    // Under the user's data folder: a user cannot write to the framework's common data folder
+    // (/opt on Linux).
+    juce::String defaultFolderPath;
+
 private:
-    std::optional<std::string> savedHome;
+    std::optional<std::string> savedHome, savedDataHome;
 };
 
 TEST_F (SettingsFile, FirstRunCreatesTheDefaultFile)
@@ -116,6 +130,42 @@ TEST_F (SettingsFile, FirstRunCreatesTheDefaultFile)
     EXPECT_EQ (settings.windowHeight, 392);
     EXPECT_EQ (juce::File (defaultFolderPath).exists(), defaultFolderExisted);
     EXPECT_EQ (folderEntries(), juce::StringArray ("VK-Korvix_free.settings"));
+}
+
+// Seen to catch (put in on purpose, then taken out): the default under the framework's common
+// data folder; a relative $XDG_DATA_HOME taken.
+TEST_F (SettingsFile, TheDefaultPresetFolderFollowsTheUsersDataFolder)
+{
+    // An absolute $XDG_DATA_HOME is the user's data folder; a relative one is ignored.
+    const std::pair<const char*, juce::File> cases[] = {
+        { "/srv/data home", juce::File ("/srv/data home").getChildFile (presetSubPath) },
+        { "relative/data", home.getChildFile (".local/share/" + presetSubPath) },
+        { "", home.getChildFile (".local/share/" + presetSubPath) } };
+
+    for (const auto& [dataHome, expected] : cases)
+    {
+        ASSERT_EQ (::setenv ("XDG_DATA_HOME", dataHome, 1), 0);
+        EXPECT_EQ (PluginSettingState::defaultPresetFolder(), expected) << dataHome;
+    }
+
+    ASSERT_EQ (::setenv ("XDG_DATA_HOME", "/srv/data home", 1), 0);
+    PluginSettingState settings;
+    settings.loadSettings();
+    EXPECT_EQ (parsed()->getStringAttribute ("presetLocation"), "/srv/data home/" + presetSubPath);
+    EXPECT_EQ (settings.presetFolderValue.toString(), "/srv/data home/" + presetSubPath);
+}
+
+TEST_F (SettingsFile, AStoredPresetFolderIsKept)
+{
+    // Written by an earlier version, which used the common data folder.
+    writeFile ("<ZIRUROVUZAVE presetLocation=\"/opt/" + presetSubPath.toStdString() + "\" window_width=\"900\" window_height=\"392\"/>");
+    const auto before = contents();
+
+    PluginSettingState settings;
+    settings.loadSettings();
+
+    EXPECT_EQ (settings.presetFolderValue.toString(), "/opt/" + presetSubPath);
+    EXPECT_EQ (contents(), before);
 }
 
 struct StoredSize

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+/** Everything the preset commands and the links ask of the user or of the desktop, so that the
+    commands are plain code and tests answer in place of the user.
+
+    Questions and dialogs return at once and answer later, on the message thread, through their
+    completion. An implementation never calls a completion once the window that asked is gone,
+    so a completion may also never come. */
+class VkUserInteraction
+{
+public:
+    virtual ~VkUserInteraction() = default;
+
+    /** An OK/Cancel question; done (true) for OK. */
+    virtual void askOkCancel (const juce::String& message, std::function<void (bool ok)> done) = 0;
+
+    /** A save dialog; done with the chosen file, or with juce::File() when it was cancelled. */
+    virtual void chooseFileToSave (const juce::String& title, const juce::File& startLocation,
+                                   const juce::String& pattern,
+                                   std::function<void (const juce::File& chosen)> done) = 0;
+
+    /** A folder dialog; done with the chosen folder, or with juce::File() when cancelled. */
+    virtual void chooseFolder (const juce::String& title, const juce::File& startLocation,
+                               std::function<void (const juce::File& chosen)> done) = 0;
+
+    /** A message with one "OK" button; nothing waits for it. */
+    virtual void showMessage (const juce::String& message) = 0;
+
+    /** Shows a folder in the desktop's file manager; false when nothing could be started. */
+    virtual bool openFolder (const juce::File& folder) = 0;
+
+    /** Opens an address in the desktop's browser; false when nothing could be started. */
+    virtual bool openUrl (const juce::URL& url) = 0;
+};

@@ -1,0 +1,111 @@
+#include "GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace guitest
+{
+    TempFolder::TempFolder()
+    {
+        auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                           .getChildFile ("vk-gui-test-XXXXXX").getFullPathName().toStdString();
+
+        if (::mkdtemp (pattern.data()) != nullptr)
+            folder = juce::File (pattern);
+
+        EXPECT_TRUE (folder.isDirectory()) << "no temporary folder";
+    }
+
+    TempFolder::~TempFolder()
+    {
+        if (folder.isDirectory())
+            folder.deleteRecursively (false);
+    }
+
+    void FakeInteraction::askOkCancel (const juce::String& message, std::function<void (bool)> done)
+    {
+        EXPECT_TRUE (pendingQuestion == nullptr) << "a second question while one is open";
+        questions.push_back (message);
+        pendingQuestion = std::move (done);
+    }
+
+    void FakeInteraction::chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& pattern,
+                                            std::function<void (const juce::File&)> done)
+    {
+        saveRequests.push_back ({ title, start, pattern, std::move (done) });
+    }
+
+    void FakeInteraction::chooseFolder (const juce::String& title, const juce::File& start,
+                                        std::function<void (const juce::File&)> done)
+    {
+        folderRequests.push_back ({ title, start, {}, std::move (done) });
+    }
+
+    void FakeInteraction::showMessage (const juce::String& message)   { messages.push_back (message); }
+    bool FakeInteraction::openFolder (const juce::File& folder)       { openedFolders.push_back (folder); return true; }
+    bool FakeInteraction::openUrl (const juce::URL& url)              { openedUrls.push_back (url); return true; }
+
+    void FakeInteraction::answer (bool ok)
+    {
+        ASSERT_TRUE (pendingQuestion != nullptr) << "no question to answer";
+        auto done = std::move (pendingQuestion);
+        pendingQuestion = nullptr;
+        done (ok);
+    }
+
+    void FakeInteraction::chooseSaveFile (const juce::File& file)
+    {
+        ASSERT_FALSE (saveRequests.empty()) << "no save dialog";
+        auto done = std::move (saveRequests.back().done);
+        ASSERT_TRUE (done != nullptr) << "the save dialog was completed already";
+        saveRequests.back().done = nullptr;
+        done (file);
+    }
+
+    void FakeInteraction::chooseFolderResult (const juce::File& folder)
+    {
+        ASSERT_FALSE (folderRequests.empty()) << "no folder dialog";
+        auto done = std::move (folderRequests.back().done);
+        ASSERT_TRUE (done != nullptr) << "the folder dialog was completed already";
+        folderRequests.back().done = nullptr;
+        done (folder);
+    }
+
+    void writeBytes (const juce::File& file, const std::string& bytes)
+    {
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+        std::ofstream out (file.getFullPathName().toStdString(), std::ios::binary | std::ios::trunc);
+        out << bytes;
+        ASSERT_TRUE (out.good()) << file.getFullPathName();
+    }
+
+    std::string readBytes (const juce::File& file)
+    {
+        juce::MemoryBlock data;
+        file.loadFileAsData (data);
+        return data.toString().toStdString();
+    }
+
+    juce::StringArray entriesOf (const juce::File& folder)
+    {
+        juce::StringArray names;
+
+        for (const auto& f : folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
+            names.add (f.getFileName());
+
+        names.sort (false);
+        return names;
+    }
+
+    std::vector<float> parameterValues (VkkorvixAudioProcessor& p)
+    {
+        std::vector<float> values;
+
+        for (int i = 0; i < VkParams::count; ++i)
+            values.push_back (p.getParameterNormalised (i));
+
+        return values;
+    }
+}

@@ -56,6 +56,24 @@ namespace ButtonBench
         return canvas;
     }
 
+    void setButtonColours (juce::Button& button, juce::uint32 buttonOn, juce::uint32 buttonOff,
+                           juce::uint32 textOn, juce::uint32 textOff)
+    {
+        button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (buttonOn));
+        button.setColour (juce::TextButton::buttonColourId, juce::Colour (buttonOff));
+        button.setColour (juce::TextButton::textColourOnId, juce::Colour (textOn));
+        button.setColour (juce::TextButton::textColourOffId, juce::Colour (textOff));
+    }
+
+    std::vector<LookBench::DrawOp> fillsOfColour (const LookBench::Canvas& canvas, juce::Colour colour)
+    {
+        std::vector<LookBench::DrawOp> result;
+        for (const auto& op : canvas.context.fills())
+            if (op.fill.isColour() && op.colour() == colour)
+                result.push_back (op);
+        return result;
+    }
+
     juce::Colour pixelInside (const juce::Image& image, juce::Rectangle<int> area)
     {
         const auto centre = area.getCentre();

@@ -37,6 +37,13 @@ namespace ButtonBench
     std::unique_ptr<LookBench::Canvas> paintRecorded (juce::Component& component,
                                                       juce::Colour background = juce::Colours::transparentBlack);
 
+    // Sets the four text-button colours on the button itself.
+    void setButtonColours (juce::Button& button, juce::uint32 buttonOn, juce::uint32 buttonOff,
+                           juce::uint32 textOn, juce::uint32 textOff);
+
+    // The recorded path fills (strokes arrive as filled outlines) and glyphs of one colour.
+    std::vector<LookBench::DrawOp> fillsOfColour (const LookBench::Canvas& canvas, juce::Colour colour);
+
     // The pixel in the middle of an integer rectangle.
     juce::Colour pixelInside (const juce::Image& image, juce::Rectangle<int> area);
 }

@@ -3,7 +3,7 @@
 //
 // Deliberate faults these tests caught (each put back):
 // - products formed in double precision (roundProduct (50, 0.03f) gave 1, truncProduct (180, 0.35f) 62);
-// - no clamp before the conversion (UBSan in the address build; out-of-range values wrong);
+// - no clamp before the conversion (the out-of-range cases failed);
 // - roundToInt with std::round (2.5 gave 3);
 // - the cache comparing its first input alone (a height change did not rebuild);
 // - a corner test with the wrong mask (bottom-left square when connected on the top);
@@ -12,7 +12,7 @@
 // - the right arrow's tip at 0.3 of the width;
 // - the side brackets' right arm drawn inwards from the left;
 // - the sign byte of a closed-padlock control point flipped (the outline check failed), and
-//   its close marker turned into "c" (the round trip failed).
+//   its end marker turned into "c" (the round trip failed).
 
 #include "ButtonBench.h"
 #include "LookBench.h"

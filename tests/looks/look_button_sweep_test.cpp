@@ -3,6 +3,10 @@
 // with no background pass before it (a fresh look's empty geometry). Under AddressSanitizer and
 // UndefinedBehaviorSanitizer (float-cast-overflow included) any report fails it; here it has to
 // come through without a crash.
+//
+// Deliberate fault it caught (put back): with the body's size check, the shaded body's height
+// check and drawShadedPath's height check all removed, a button 1 pixel high was shaded at
+// height 0 and UBSan reported a signed overflow in the framework's rasteriser.
 
 #include "LookBench.h"
 #include "LookRegistry.h"

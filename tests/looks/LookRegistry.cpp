@@ -1,8 +1,18 @@
 #include "LookRegistry.h"
 
+#include <VkCLAF_DarkSeqStepButton.h>
+#include <VkCLAF_FlatButton.h>
 #include <VkCLAF_FlatButtonMenu.h>
 #include <VkCLAF_FlatMenu.h>
+#include <VkCLAF_FlatPushButton.h>
 #include <VkCLAF_Main.h>
+#include <VkCLAF_MenuButton2.h>
+#include <VkCLAF_MidiMuteLearnButton.h>
+#include <VkCLAF_PowerButton.h>
+#include <VkCLAF_RndRstButton.h>
+#include <VkCLAF_StepRecButton.h>
+#include <VkCLAF_UndoRedoButton.h>
+#include <VkKorvix_CLAF_SeqModeButton.h>
 
 namespace
 {
@@ -22,6 +32,16 @@ const std::vector<LookEntry>& allLooks()
         entry<VkCLAF_Main> ("VkCLAF_Main"),
         entry<VkCLAF_FlatMenu> ("VkCLAF_FlatMenu"),
         entry<VkCLAF_FlatButtonMenu> ("VkCLAF_FlatButtonMenu"),
+        entry<VkCLAF_FlatButton> ("VkCLAF_FlatButton"),
+        entry<VkCLAF_DarkSeqStepButton> ("VkCLAF_DarkSeqStepButton"),
+        entry<VkCLAF_FlatPushButton> ("VkCLAF_FlatPushButton"),
+        entry<VkKorvix_CLAF_SeqModeButton> ("VkKorvix_CLAF_SeqModeButton"),
+        entry<VkCLAF_MenuButton2> ("VkCLAF_MenuButton2"),
+        entry<VkCLAF_UndoRedoButton> ("VkCLAF_UndoRedoButton"),
+        entry<VkCLAF_MidiMuteLearnButton> ("VkCLAF_MidiMuteLearnButton"),
+        entry<VkCLAF_StepRecButton> ("VkCLAF_StepRecButton"),
+        entry<VkCLAF_PowerButton> ("VkCLAF_PowerButton"),
+        entry<VkCLAF_RndRstButton> ("VkCLAF_RndRstButton"),
         // A look that draws sliders joins as: entry<VkCLAF_Something> ("VkCLAF_Something", drawsSliders),
     };
     return looks;

@@ -3,13 +3,23 @@
 #include <VkCLAF_FlatButtonMenu.h>
 #include <VkCLAF_FlatMenu.h>
 #include <VkCLAF_Main.h>
+#include <VkCLAF_CtrlSlider.h>
+#include <VkCLAF_RezaSlider.h>
+#include <VkCLAF_RezaKnob.h>
+#include <VkCLAF_NumbBoxSlider.h>
+#include <VkCLAF_CircleLed.h>
+#include <VkCLAF_NoteDispLabel2.h>
+#include <VkCLAF_OutlinedParamLabel.h>
+#include <VkCLAF_StepNumbLabel.h>
 
 namespace
 {
-    [[maybe_unused]] constexpr bool drawsSliders = true;
+    [[maybe_unused]] constexpr int drawsSliders = LookEntry::allSliders;
+    [[maybe_unused]] constexpr int drawsLinearSliders = LookEntry::linearSliders;
+    [[maybe_unused]] constexpr int drawsRotarySliders = LookEntry::rotarySliders;
 
     template <typename Look>
-    LookEntry entry (const char* name, bool slidersDrawnByTheLook = false)
+    LookEntry entry (const char* name, int slidersDrawnByTheLook = LookEntry::noSliders)
     {
         return { name, [] { return std::unique_ptr<VkCLAF_Base> (std::make_unique<Look>()); }, slidersDrawnByTheLook };
     }
@@ -22,7 +32,16 @@ const std::vector<LookEntry>& allLooks()
         entry<VkCLAF_Main> ("VkCLAF_Main"),
         entry<VkCLAF_FlatMenu> ("VkCLAF_FlatMenu"),
         entry<VkCLAF_FlatButtonMenu> ("VkCLAF_FlatButtonMenu"),
+        entry<VkCLAF_CtrlSlider> ("VkCLAF_CtrlSlider", drawsLinearSliders),
+        entry<VkCLAF_RezaSlider> ("VkCLAF_RezaSlider", drawsLinearSliders),
+        entry<VkCLAF_RezaKnob> ("VkCLAF_RezaKnob", drawsRotarySliders),
+        entry<VkCLAF_NumbBoxSlider> ("VkCLAF_NumbBoxSlider", drawsRotarySliders),
+        entry<VkCLAF_CircleLed> ("VkCLAF_CircleLed"),
+        entry<VkCLAF_NoteDispLabel2> ("VkCLAF_NoteDispLabel2"),
+        entry<VkCLAF_OutlinedParamLabel> ("VkCLAF_OutlinedParamLabel"),
+        entry<VkCLAF_StepNumbLabel> ("VkCLAF_StepNumbLabel"),
         // A look that draws sliders joins as: entry<VkCLAF_Something> ("VkCLAF_Something", drawsSliders),
+        // or with drawsLinearSliders / drawsRotarySliders when it draws only that kind.
     };
     return looks;
 }

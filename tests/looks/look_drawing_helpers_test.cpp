@@ -155,6 +155,14 @@ TEST (GeometryCache, RebuildsWhenAnyInputChanges)
     EXPECT_TRUE (angles.needsRebuild (nanF)) << "NaN never matches";
 }
 
+TEST (SliderLayout, ClassicThumbRadius)
+{
+    // min (7, h / 2, w / 2) + 2; the framework's own rule would give 10 for the 20-px column.
+    for (auto [w, h, radius] : { std::tuple { 20, 100, 9 }, { 14, 14, 9 }, { 10, 100, 7 }, { 7, 100, 5 },
+                                 { 100, 9, 6 }, { 0, 0, 2 }, { 5000, 2, 3 } })
+        EXPECT_EQ (D::classicSliderThumbRadius (w, h), radius) << w << "x" << h;
+}
+
 TEST (Areas, InnerAndTextAreasClampAtZero)
 {
     EXPECT_EQ (D::innerArea (100, 30), juce::Rectangle<int> (1, 1, 98, 28));

@@ -6,6 +6,7 @@
 // - no clamp before the conversion (UBSan in the address build; out-of-range values wrong);
 // - roundToInt with std::round (2.5 gave 3);
 // - the cache comparing its first input alone (a height change did not rebuild);
+// - the classic thumb radius replaced by the framework's min (12, w / 2);
 // - a corner test with the wrong mask (bottom-left square when connected on the top);
 // - contrasting through juce::Colour::withAlpha (0.1 gave 26, not 25);
 // - the shaded colour's alpha factor 1.0 when enabled (255, not 230);

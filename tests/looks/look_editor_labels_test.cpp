@@ -3,16 +3,15 @@
 // paint (paintEntireComponent); fonts and colours of the text from the recording canvas.
 //
 // Deliberate faults these tests caught (each put back):
-// - ring LED: the inset truncated instead of rounded (the 100-px ring moved), the ring
-//   thickness from the label's width instead of the ring box's (14-px rows), the background
-//   colour cached at a rebuild (the recolour check), the text justified centred;
+// - ring LED: the inset truncated instead of rounded (the 60-px ring a pixel further out), the
+//   ring thickness from the label's width instead of the ring box's (a 14-px label drew a ring),
+//   the background colour read only at a rebuild, the text centred instead of bottom-right, the
+//   ring keyed on the width alone (height-only resize), the ring in the text colour;
 // - note name: the font height from the width, the text colour cached per width;
-// - caption: the border not subtracted (the text left of centre with a wide left border), the
-//   font height rounded (16.6 became 17), the outline inset by half a pixel (corner pixel lit);
-// - step number: the font height truncated (44 and 130 rows failed), the frame in the text
-//   colour's own alpha, the early return for an empty area left out (2-px labels drew a frame);
-// - every label look: a default colour other than the scheme's (white text, transparent
-//   background) and the ring keyed on the width alone (height-only resize).
+// - caption: the border not subtracted, the font height rounded (16.6 became 17), the outline
+//   inset by half a pixel (the edge pixels fully lit);
+// - step number: the font height truncated (30, 35, 44 failed), the frame alpha multiplied
+//   instead of replaced.
 
 #include "ButtonBench.h"
 #include "LookBench.h"

@@ -3,18 +3,18 @@
 // own slider paint (paintEntireComponent), geometry through the recording canvas.
 //
 // Deliberate faults these tests caught (each put back):
-// - control slider: drawLinearSlider handing over to the framework's drawing (Nothing... failed);
-// - REZA column: the framework's thumb radius kept (every bar one pixel lower), sliderPos rounded
-//   instead of truncated (66.4 → 66 held, 0.5 rows failed), y added to the bar top, the inset
-//   factor 0.13 as 0.15, the cap alpha through juce::Colour::withAlpha (0.8f) (205, not 204),
-//   mouse-down test inverted;
+// - control slider: drawLinearSlider handing over to the framework's drawing;
+// - REZA column: the framework's thumb radius kept (bars a pixel off), sliderPos rounded instead
+//   of truncated (the 29-high row), y added to the bar top, the inset factor 0.15, the
+//   mouse-down alpha inverted, a plain int cast of the position (UBSan on NaN, address build);
 // - REZA knob: θ without the − π/2 (dots a quarter turn off), the arc alpha 0xcc at rest, the
 //   10-pixel inset left out (a 20-px knob drew);
-// - number box: "transp" without the "+" (row 13 failed), halves rounded away from zero (0.125
-//   gave 13%), the component ID compared instead of the name, the bracket thickness from the
-//   width, the brackets drawn without the pointer;
-// - every cached look: the cache keyed on the width alone (the height-only resize rows failed),
-//   the colours read only at a rebuild (the recolour rows failed).
+// - number box: "transp" without the "+", halves rounded away from zero (0.125 gave 13%), the
+//   component ID compared instead of the name, the bracket thickness from the width, the
+//   brackets drawn without the pointer, n − 12 and n + 1 without saturation (the 1e12 rows), a
+//   plain int conversion of the product (UBSan on 1e300, address build);
+// - every cached look: the cache keyed on the width alone (the height-only resize rows), the
+//   colours read only at a rebuild (the recolour rows).
 
 #include "ButtonBench.h"
 #include "LookBench.h"

@@ -18,6 +18,11 @@ namespace VkLookDrawing
         return { 2, 1, juce::jmax (0, width - 4), juce::jmax (0, height - 2) };
     }
 
+    int classicSliderThumbRadius (int width, int height) noexcept
+    {
+        return juce::jmin (7, height / 2, width / 2) + 2;
+    }
+
     juce::Path bodyPath (int width, int height, int connectedEdgeFlags, float cornerSize)
     {
         juce::Path path;

@@ -54,6 +54,16 @@ namespace VkLookDrawing
     juce::Rectangle<int> buttonTextArea (int width, int height) noexcept;
 
     //==============================================================================
+    // Slider layout
+
+    // The thumb radius that the slider looks' value positions are laid out with:
+    // min (7, height / 2, width / 2) + 2 of the slider's size, halves in integer division
+    // (9 for every slider of at least 14 × 14). JUCE 7's LookAndFeel_V4 gives min (12, width / 2)
+    // for a vertical slider instead (10 for a 20-px column), which moves every position by a
+    // pixel; a slider look returns this from getSliderThumbRadius.
+    int classicSliderThumbRadius (int width, int height) noexcept;
+
+    //==============================================================================
     // Button bodies
 
     // The body outline of the flat and shaded buttons: a rounded rectangle at (0.5, 0.5) of

@@ -13,13 +13,23 @@
 #include <VkCLAF_StepRecButton.h>
 #include <VkCLAF_UndoRedoButton.h>
 #include <VkKorvix_CLAF_SeqModeButton.h>
+#include <VkCLAF_CtrlSlider.h>
+#include <VkCLAF_RezaSlider.h>
+#include <VkCLAF_RezaKnob.h>
+#include <VkCLAF_NumbBoxSlider.h>
+#include <VkCLAF_CircleLed.h>
+#include <VkCLAF_NoteDispLabel2.h>
+#include <VkCLAF_OutlinedParamLabel.h>
+#include <VkCLAF_StepNumbLabel.h>
 
 namespace
 {
-    [[maybe_unused]] constexpr bool drawsSliders = true;
+    [[maybe_unused]] constexpr int drawsSliders = LookEntry::allSliders;
+    [[maybe_unused]] constexpr int drawsLinearSliders = LookEntry::linearSliders;
+    [[maybe_unused]] constexpr int drawsRotarySliders = LookEntry::rotarySliders;
 
     template <typename Look>
-    LookEntry entry (const char* name, bool slidersDrawnByTheLook = false)
+    LookEntry entry (const char* name, int slidersDrawnByTheLook = LookEntry::noSliders)
     {
         return { name, [] { return std::unique_ptr<VkCLAF_Base> (std::make_unique<Look>()); }, slidersDrawnByTheLook };
     }
@@ -42,7 +52,16 @@ const std::vector<LookEntry>& allLooks()
         entry<VkCLAF_StepRecButton> ("VkCLAF_StepRecButton"),
         entry<VkCLAF_PowerButton> ("VkCLAF_PowerButton"),
         entry<VkCLAF_RndRstButton> ("VkCLAF_RndRstButton"),
+        entry<VkCLAF_CtrlSlider> ("VkCLAF_CtrlSlider", drawsLinearSliders),
+        entry<VkCLAF_RezaSlider> ("VkCLAF_RezaSlider", drawsLinearSliders),
+        entry<VkCLAF_RezaKnob> ("VkCLAF_RezaKnob", drawsRotarySliders),
+        entry<VkCLAF_NumbBoxSlider> ("VkCLAF_NumbBoxSlider", drawsRotarySliders),
+        entry<VkCLAF_CircleLed> ("VkCLAF_CircleLed"),
+        entry<VkCLAF_NoteDispLabel2> ("VkCLAF_NoteDispLabel2"),
+        entry<VkCLAF_OutlinedParamLabel> ("VkCLAF_OutlinedParamLabel"),
+        entry<VkCLAF_StepNumbLabel> ("VkCLAF_StepNumbLabel"),
         // A look that draws sliders joins as: entry<VkCLAF_Something> ("VkCLAF_Something", drawsSliders),
+        // or with drawsLinearSliders / drawsRotarySliders when it draws only that kind.
     };
     return looks;
 }

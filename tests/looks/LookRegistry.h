@@ -14,10 +14,14 @@ struct LookEntry
     std::string name;
     std::function<std::unique_ptr<VkCLAF_Base>()> make;
 
-    // Whether the look draws linear or rotary sliders itself. Only such looks get NaN slider
-    // positions in the sweep: the framework's own slider drawing, which the other looks
-    // inherit, overflows integers on a NaN position (a fault of the framework, not of a look).
-    bool drawsSliders = false;
+    // Which kinds of slider the look draws itself. Only those kinds get NaN slider positions
+    // in the sweep: the framework's own slider drawing, which a look inherits for the other
+    // kinds, overflows integers on a NaN position (a fault of the framework, not of a look).
+    enum SliderKinds { noSliders = 0, linearSliders = 1, rotarySliders = 2, allSliders = 3 };
+    int drawsSliders = noSliders;
+
+    bool drawsLinearSliders() const { return (drawsSliders & linearSliders) != 0; }
+    bool drawsRotarySliders() const { return (drawsSliders & rotarySliders) != 0; }
 };
 
 const std::vector<LookEntry>& allLooks();

@@ -6,6 +6,7 @@
 // - no clamp before the conversion (the out-of-range cases failed);
 // - roundToInt with std::round (2.5 gave 3);
 // - the cache comparing its first input alone (a height change did not rebuild);
+// - the classic thumb radius replaced by the framework's min (12, w / 2);
 // - a corner test with the wrong mask (bottom-left square when connected on the top);
 // - contrasting through juce::Colour::withAlpha (0.1 gave 26, not 25);
 // - the shaded colour's alpha factor 1.0 when enabled (255, not 230);
@@ -153,6 +154,14 @@ TEST (GeometryCache, RebuildsWhenAnyInputChanges)
     const auto nanF = std::numeric_limits<float>::quiet_NaN();
     EXPECT_TRUE (angles.needsRebuild (nanF));
     EXPECT_TRUE (angles.needsRebuild (nanF)) << "NaN never matches";
+}
+
+TEST (SliderLayout, ClassicThumbRadius)
+{
+    // min (7, h / 2, w / 2) + 2; the framework's own rule would give 10 for the 20-px column.
+    for (auto [w, h, radius] : { std::tuple { 20, 100, 9 }, { 14, 14, 9 }, { 10, 100, 7 }, { 7, 100, 5 },
+                                 { 100, 9, 6 }, { 0, 0, 2 }, { 5000, 2, 3 } })
+        EXPECT_EQ (D::classicSliderThumbRadius (w, h), radius) << w << "x" << h;
 }
 
 TEST (Areas, InnerAndTextAreasClampAtZero)

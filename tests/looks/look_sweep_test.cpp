@@ -4,7 +4,7 @@
 //
 // A NaN slider value becomes a NaN position, which the framework's own slider drawing cannot
 // take (it overflows integers); looks that leave slider drawing to the framework get every
-// other value, looks that draw sliders themselves get NaN too.
+// other value, looks that draw sliders themselves get NaN too (for the kinds they draw).
 
 #include "LookBench.h"
 #include "LookRegistry.h"
@@ -23,9 +23,10 @@ namespace
     const auto nanF = std::numeric_limits<float>::quiet_NaN();
     const auto infF = std::numeric_limits<float>::infinity();
 
-    const std::vector<juce::Point<int>> sizes { { 0, 0 }, { 1, 1 }, { 1, 500 }, { 5000, 2 }, { 3, 3 } };
+    const std::vector<juce::Point<int>> sizes { { 0, 0 }, { 1, 1 }, { 1, 500 }, { 5000, 2 }, { 3, 3 },
+                                                { 0, 40 }, { 40, 0 }, { 300, 7 } };
 
-    const std::vector<double> sliderValues { 0.5, nanD, infD, -infD, 1.0e300, -1.0e300,
+    const std::vector<double> sliderValues { 0.5, nanD, infD, -infD, 1.0e12, -1.0e12, 1.0e300, -1.0e300,
                                              std::numeric_limits<double>::max(),
                                              std::numeric_limits<double>::denorm_min() };
 
@@ -50,7 +51,8 @@ namespace
                 if (entry.name == GetParam())
                 {
                     look = entry.make();
-                    drawsSliders = entry.drawsSliders;
+                    drawsLinear = entry.drawsLinearSliders();
+                    drawsRotary = entry.drawsRotarySliders();
                 }
 
             ASSERT_NE (look, nullptr);
@@ -70,19 +72,22 @@ namespace
             component.setLookAndFeel (nullptr);
         }
 
-        // Slider values for this look: NaN only when the look draws sliders itself.
-        std::vector<double> sliderValuesForLook() const
+        // Slider values for this look and style: NaN only when the look draws that kind itself.
+        std::vector<double> sliderValuesForLook (const juce::Slider& slider) const
         {
+            const bool drawnByTheLook = slider.isRotary() ? drawsRotary
+                                                          : drawsLinear && slider.getSliderStyle() != juce::Slider::IncDecButtons;
             std::vector<double> values;
             for (auto v : sliderValues)
-                if (drawsSliders || ! std::isnan (v))
+                if (drawnByTheLook || ! std::isnan (v))
                     values.push_back (v);
             return values;
         }
 
         std::unique_ptr<VkCLAF_Base> look;
         std::unique_ptr<ScopedDefaultLook> installed;
-        bool drawsSliders = false;
+        bool drawsLinear = false;
+        bool drawsRotary = false;
     };
 
     class TestBubble : public juce::BubbleComponent
@@ -131,7 +136,7 @@ TEST_P (LookSweep, Sliders)
                 juce::Slider slider (style, textBox);
                 slider.setRange (low, high);
 
-                for (auto value : sliderValuesForLook())
+                for (auto value : sliderValuesForLook (slider))
                 {
                     if (style == Style::TwoValueHorizontal || style == Style::ThreeValueVertical)
                         slider.setMinAndMaxValues (-value, value, juce::dontSendNotification);
@@ -159,14 +164,17 @@ TEST_P (LookSweep, SliderDrawingWithNonFinitePositions)
 
         for (auto pos : { nanF, 0.0f, static_cast<float> (size.x) })
         {
-            if (std::isnan (pos) && ! drawsSliders)
-                continue;
-
             for (auto style : { juce::Slider::LinearHorizontal, juce::Slider::LinearVertical, juce::Slider::LinearBar })
             {
+                if (std::isnan (pos) && ! drawsLinear)
+                    break;
+
                 slider.setSliderStyle (style);
                 look->drawLinearSlider (g, 0, 0, size.x, size.y, pos, pos, pos, style, slider);
             }
+
+            if (std::isnan (pos) && ! drawsRotary)
+                continue;
 
             slider.setSliderStyle (juce::Slider::Rotary);
             look->drawRotarySlider (g, 0, 0, size.x, size.y, pos / juce::jmax (1.0f, static_cast<float> (size.x)),

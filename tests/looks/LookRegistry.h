@@ -14,10 +14,12 @@ struct LookEntry
     std::string name;
     std::function<std::unique_ptr<VkCLAF_Base>()> make;
 
-    // Whether the look draws linear or rotary sliders itself. Only such looks get NaN slider
-    // positions in the sweep: the framework's own slider drawing, which the other looks
-    // inherit, overflows integers on a NaN position (a fault of the framework, not of a look).
-    bool drawsSliders = false;
+    // Which sliders the look draws itself: linear ones, rotary ones or both. Only those get NaN
+    // slider values and positions in the sweep: the framework's own slider drawing, which the
+    // other looks and the look's other kind inherit, overflows integers on a NaN position (a
+    // fault of the framework, not of a look).
+    bool drawsLinearSliders = false;
+    bool drawsRotarySliders = false;
 };
 
 const std::vector<LookEntry>& allLooks();

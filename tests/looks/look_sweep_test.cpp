@@ -3,8 +3,8 @@
 // any report fails it; here it only has to come through without a crash.
 //
 // A NaN slider value becomes a NaN position, which the framework's own slider drawing cannot
-// take (it overflows integers); looks that leave slider drawing to the framework get every
-// other value, looks that draw sliders themselves get NaN too.
+// take (it overflows integers); a look gets NaN only in the kind of slider (linear or rotary)
+// that it draws itself, every other value everywhere.
 
 #include "LookBench.h"
 #include "LookRegistry.h"
@@ -23,9 +23,10 @@ namespace
     const auto nanF = std::numeric_limits<float>::quiet_NaN();
     const auto infF = std::numeric_limits<float>::infinity();
 
-    const std::vector<juce::Point<int>> sizes { { 0, 0 }, { 1, 1 }, { 1, 500 }, { 5000, 2 }, { 3, 3 } };
+    const std::vector<juce::Point<int>> sizes { { 0, 0 }, { 1, 1 }, { 1, 500 }, { 5000, 2 }, { 3, 3 },
+                                                { 0, 40 }, { 40, 0 }, { 300, 7 } };
 
-    const std::vector<double> sliderValues { 0.5, nanD, infD, -infD, 1.0e300, -1.0e300,
+    const std::vector<double> sliderValues { 0.5, 0.0, nanD, infD, -infD, 1.0e12, -1.0e12, 1.0e300, -1.0e300,
                                              std::numeric_limits<double>::max(),
                                              std::numeric_limits<double>::denorm_min() };
 
@@ -50,7 +51,8 @@ namespace
                 if (entry.name == GetParam())
                 {
                     look = entry.make();
-                    drawsSliders = entry.drawsSliders;
+                    drawsLinearSliders = entry.drawsLinearSliders;
+                    drawsRotarySliders = entry.drawsRotarySliders;
                 }
 
             ASSERT_NE (look, nullptr);
@@ -70,19 +72,28 @@ namespace
             component.setLookAndFeel (nullptr);
         }
 
-        // Slider values for this look: NaN only when the look draws sliders itself.
-        std::vector<double> sliderValuesForLook() const
+        // Whether the look itself draws a slider of this style.
+        bool drawsStyle (juce::Slider::SliderStyle style) const
+        {
+            const bool rotary = style == juce::Slider::Rotary || style == juce::Slider::RotaryHorizontalDrag
+                             || style == juce::Slider::RotaryVerticalDrag || style == juce::Slider::RotaryHorizontalVerticalDrag;
+            return rotary ? drawsRotarySliders : drawsLinearSliders;
+        }
+
+        // Slider values for this look and style: NaN only when the look draws the style itself.
+        std::vector<double> sliderValuesFor (juce::Slider::SliderStyle style) const
         {
             std::vector<double> values;
             for (auto v : sliderValues)
-                if (drawsSliders || ! std::isnan (v))
+                if (drawsStyle (style) || ! std::isnan (v))
                     values.push_back (v);
             return values;
         }
 
         std::unique_ptr<VkCLAF_Base> look;
         std::unique_ptr<ScopedDefaultLook> installed;
-        bool drawsSliders = false;
+        bool drawsLinearSliders = false;
+        bool drawsRotarySliders = false;
     };
 
     class TestBubble : public juce::BubbleComponent
@@ -95,7 +106,8 @@ namespace
 
 TEST_P (LookSweep, Buttons)
 {
-    for (const auto* text : { "", "Play", "a rather long button text that never fits" })
+    // Besides plain texts, those that some looks draw as a glyph: an arrow, a waveform, a bar.
+    for (const auto* text : { "", "Play", "a rather long button text that never fits", "<", "Rnd", "2" })
     {
         juce::TextButton textButton (text);
         juce::ToggleButton toggleButton (text);
@@ -131,7 +143,7 @@ TEST_P (LookSweep, Sliders)
                 juce::Slider slider (style, textBox);
                 slider.setRange (low, high);
 
-                for (auto value : sliderValuesForLook())
+                for (auto value : sliderValuesFor (style))
                 {
                     if (style == Style::TwoValueHorizontal || style == Style::ThreeValueVertical)
                         slider.setMinAndMaxValues (-value, value, juce::dontSendNotification);
@@ -159,14 +171,17 @@ TEST_P (LookSweep, SliderDrawingWithNonFinitePositions)
 
         for (auto pos : { nanF, 0.0f, static_cast<float> (size.x) })
         {
-            if (std::isnan (pos) && ! drawsSliders)
-                continue;
-
             for (auto style : { juce::Slider::LinearHorizontal, juce::Slider::LinearVertical, juce::Slider::LinearBar })
             {
+                if (std::isnan (pos) && ! drawsLinearSliders)
+                    continue;
+
                 slider.setSliderStyle (style);
                 look->drawLinearSlider (g, 0, 0, size.x, size.y, pos, pos, pos, style, slider);
             }
+
+            if (std::isnan (pos) && ! drawsRotarySliders)
+                continue;
 
             slider.setSliderStyle (juce::Slider::Rotary);
             look->drawRotarySlider (g, 0, 0, size.x, size.y, pos / juce::jmax (1.0f, static_cast<float> (size.x)),

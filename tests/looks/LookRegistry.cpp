@@ -1,26 +1,37 @@
 #include "LookRegistry.h"
 
+#include <VkCLAF_ArrowButton.h>
+#include <VkCLAF_CircleLed.h>
+#include <VkCLAF_CtrlSlider.h>
 #include <VkCLAF_DarkSeqStepButton.h>
 #include <VkCLAF_FlatButton.h>
 #include <VkCLAF_FlatButtonMenu.h>
 #include <VkCLAF_FlatMenu.h>
 #include <VkCLAF_FlatPushButton.h>
+#include <VkCLAF_FlatSlider.h>
+#include <VkCLAF_GridButton.h>
+#include <VkCLAF_GridButton2.h>
+#include <VkCLAF_LfoButton.h>
+#include <VkCLAF_LockButton.h>
+#include <VkCLAF_LockButton2.h>
 #include <VkCLAF_Main.h>
+#include <VkCLAF_MenuButton.h>
 #include <VkCLAF_MenuButton2.h>
 #include <VkCLAF_MidiMuteLearnButton.h>
+#include <VkCLAF_ModSourceButton.h>
+#include <VkCLAF_NoteDispLabel2.h>
+#include <VkCLAF_NumbBoxSlider.h>
+#include <VkCLAF_OutlinedParamLabel.h>
 #include <VkCLAF_PowerButton.h>
+#include <VkCLAF_RezaKnob.h>
+#include <VkCLAF_RezaSlider.h>
 #include <VkCLAF_RndRstButton.h>
+#include <VkCLAF_StepBehaveButton.h>
+#include <VkCLAF_StepButton.h>
+#include <VkCLAF_StepNumbLabel.h>
 #include <VkCLAF_StepRecButton.h>
 #include <VkCLAF_UndoRedoButton.h>
 #include <VkKorvix_CLAF_SeqModeButton.h>
-#include <VkCLAF_CtrlSlider.h>
-#include <VkCLAF_RezaSlider.h>
-#include <VkCLAF_RezaKnob.h>
-#include <VkCLAF_NumbBoxSlider.h>
-#include <VkCLAF_CircleLed.h>
-#include <VkCLAF_NoteDispLabel2.h>
-#include <VkCLAF_OutlinedParamLabel.h>
-#include <VkCLAF_StepNumbLabel.h>
 
 namespace
 {
@@ -60,6 +71,17 @@ const std::vector<LookEntry>& allLooks()
         entry<VkCLAF_NoteDispLabel2> ("VkCLAF_NoteDispLabel2"),
         entry<VkCLAF_OutlinedParamLabel> ("VkCLAF_OutlinedParamLabel"),
         entry<VkCLAF_StepNumbLabel> ("VkCLAF_StepNumbLabel"),
+        entry<VkCLAF_ArrowButton> ("VkCLAF_ArrowButton"),
+        entry<VkCLAF_GridButton> ("VkCLAF_GridButton"),
+        entry<VkCLAF_GridButton2> ("VkCLAF_GridButton2"),
+        entry<VkCLAF_MenuButton> ("VkCLAF_MenuButton"),
+        entry<VkCLAF_LfoButton> ("VkCLAF_LfoButton"),
+        entry<VkCLAF_LockButton> ("VkCLAF_LockButton"),
+        entry<VkCLAF_LockButton2> ("VkCLAF_LockButton2"),
+        entry<VkCLAF_ModSourceButton> ("VkCLAF_ModSourceButton"),
+        entry<VkCLAF_StepBehaveButton> ("VkCLAF_StepBehaveButton"),
+        entry<VkCLAF_StepButton> ("VkCLAF_StepButton"),
+        entry<VkCLAF_FlatSlider> ("VkCLAF_FlatSlider", drawsLinearSliders),
         // A look that draws sliders joins as: entry<VkCLAF_Something> ("VkCLAF_Something", drawsSliders),
         // or with drawsLinearSliders / drawsRotarySliders when it draws only that kind.
     };

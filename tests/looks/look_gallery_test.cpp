@@ -1,12 +1,24 @@
 // Writes PNGs of every look's controls in their states into <build>/gallery, for a person to
 // look at. Not compared with anything: the checks are in the other look tests.
 
+#include "ButtonBench.h"
 #include "GallerySheet.h"
 #include "LookBench.h"
 
+#include <VkCLAF_ArrowButton.h>
 #include <VkCLAF_FlatButtonMenu.h>
 #include <VkCLAF_FlatMenu.h>
+#include <VkCLAF_FlatSlider.h>
+#include <VkCLAF_GridButton.h>
+#include <VkCLAF_GridButton2.h>
+#include <VkCLAF_LfoButton.h>
+#include <VkCLAF_LockButton.h>
+#include <VkCLAF_LockButton2.h>
 #include <VkCLAF_Main.h>
+#include <VkCLAF_MenuButton.h>
+#include <VkCLAF_ModSourceButton.h>
+#include <VkCLAF_StepBehaveButton.h>
+#include <VkCLAF_StepButton.h>
 
 using namespace LookBench;
 using GallerySheet::Sheet;
@@ -325,4 +337,263 @@ TEST (Gallery, BaseBubbleLassoAndShadedPaths)
     }
 
     EXPECT_TRUE (sheet.save ("base_bubble_lasso_shaded.png"));
+}
+
+//==============================================================================
+// Button looks that no control of the editor uses yet, and the flat slider.
+
+namespace
+{
+    struct ButtonColours
+    {
+        juce::uint32 button, buttonOn, textOff, textOn;
+    };
+
+    // Panel grey and accent plates with light and dark text; for looks that fill nothing, text
+    // colours that show on the editor's background.
+    const ButtonColours plates { 0xff2f3337, 0xff25b7c0, 0xffd7e3e6, 0xff0a0a0a };
+    const ButtonColours outlines { 0xff2f3337, 0xff25b7c0, 0xff8a9aa0, 0xfff2d58a };
+
+    struct ButtonState
+    {
+        const char* label;
+        bool on = false;
+        juce::Button::ButtonState state = juce::Button::buttonNormal;
+        bool enabled = true;
+        int edges = 0;
+        bool pointer = false;   // the pointer really over the button (looks that ask the button)
+    };
+
+    const std::vector<ButtonState> everyState {
+        { "off" }, { "on", true }, { "over", false, juce::Button::buttonOver }, { "on, over", true, juce::Button::buttonOver },
+        { "down", false, juce::Button::buttonDown }, { "pointer", false, juce::Button::buttonOver, true, 0, true },
+        { "on, pointer", true, juce::Button::buttonOver, true, 0, true }, { "disabled", false, juce::Button::buttonNormal, false },
+        { "on, disabled", true, juce::Button::buttonNormal, false }, { "on, over, edges L+R", true, juce::Button::buttonOver, true, 3 } };
+
+    // One button drawn by the look at the sheet position, in a state.
+    void placeButton (Sheet& sheet, juce::LookAndFeel& look, const ButtonColours& colours, const juce::String& text,
+                      const ButtonState& s, int x, int y, int w, int h)
+    {
+        juce::TextButton button (text);
+        button.setColour (juce::TextButton::buttonColourId, juce::Colour (colours.button));
+        button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (colours.buttonOn));
+        button.setColour (juce::TextButton::textColourOffId, juce::Colour (colours.textOff));
+        button.setColour (juce::TextButton::textColourOnId, juce::Colour (colours.textOn));
+        button.setLookAndFeel (&look);
+        button.setSize (w, h);
+        button.setToggleState (s.on, juce::dontSendNotification);
+        button.setEnabled (s.enabled);
+        button.setConnectedEdges (s.edges);
+
+        std::unique_ptr<ButtonBench::OnDesktop> desktop;
+        if (s.pointer)
+        {
+            desktop = std::make_unique<ButtonBench::OnDesktop> (button);
+            desktop->pointerOver (true);
+        }
+
+        button.setState (s.state);
+        sheet.place (button, x, y);
+        desktop.reset();
+        button.setLookAndFeel (nullptr);
+    }
+
+    // A caption, then the button in every state, with the state's name under each.
+    int stateRow (Sheet& sheet, juce::LookAndFeel& look, const ButtonColours& colours, const juce::String& title,
+                  const juce::String& text, int y, int w, int h)
+    {
+        sheet.caption (title, 8, y, 900);
+        int x = 8;
+        for (const auto& s : everyState)
+        {
+            placeButton (sheet, look, colours, text, s, x, y + 18, w, h);
+            sheet.caption (s.label, x, y + 20 + h, juce::jmax (w, 58) + 8);
+            x += juce::jmax (w, 58) + 8;
+        }
+        return y + 18 + h + 22;
+    }
+
+    // A caption, then one button per text, off and on.
+    int textRow (Sheet& sheet, juce::LookAndFeel& look, const ButtonColours& colours, const juce::String& title,
+                 std::initializer_list<const char*> texts, int y, int w, int h)
+    {
+        sheet.caption (title, 8, y, 900);
+        int x = 8;
+        for (const auto* text : texts)
+        {
+            placeButton (sheet, look, colours, text, { "" }, x, y + 18, w, h);
+            placeButton (sheet, look, colours, text, { "", true }, x, y + 22 + h, w, h);
+            sheet.caption (juce::String ("\"") + text + "\"", x, y + 24 + 2 * h, w + 8);
+            x += juce::jmax (w, 40) + 8;
+        }
+        return y + 22 + 2 * h + 24;
+    }
+
+    // Wide enough for a row of every state of a button up to 100 wide.
+    constexpr int sheetWidth = 1100;
+}
+
+TEST (Gallery, ArrowButton)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_ArrowButton look;
+    Sheet sheet (sheetWidth, 300);
+
+    int y = stateRow (sheet, look, outlines, "arrow button \"<\" 30 x 20: outline (passed colour at 0x7f) only while highlighted; "
+                                             "off-text, brightened under the pointer, on-text while down",
+                      "<", 8, 30, 20);
+    y = stateRow (sheet, look, outlines, "\">\" 40 x 40", ">", y, 40, 40);
+    textRow (sheet, look, outlines, "texts (off above, on below): only exactly \"<\" and \">\" draw", { "<", ">", "<<", " <", "Menu", "" }, y, 30, 20);
+
+    EXPECT_TRUE (sheet.save ("arrow_button.png"));
+}
+
+TEST (Gallery, GridButtons)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_GridButton grid;
+    VkCLAF_GridButton2 captioned;
+    Sheet sheet (sheetWidth, 460);
+
+    int y = stateRow (sheet, grid, plates, "grid button 40 x 20: cell by toggle, margin round(0.03 w) >= 1, white while highlighted, no text",
+                      "Grid", 8, 40, 20);
+    y = stateRow (sheet, grid, plates, "grid button 100 x 24 (margin 3)", "Grid", y, 100, 24);
+
+    sheet.caption ("grid cells side by side: widths 30, 50 (margin 2), 84 (3), 150 (4), 151 (5); on, off, on, off, on", 8, y, 700);
+    int x = 8;
+    bool on = true;
+    for (int w : { 30, 50, 84, 150, 151 })
+    {
+        placeButton (sheet, grid, plates, "", { "", on }, x, y + 18, w, 20);
+        x += w;
+        on = ! on;
+    }
+    y += 18 + 20 + 16;
+
+    y = stateRow (sheet, captioned, outlines, "captioned grid button 50 x 40: framed caption strip, lower bar tinted 0x66 and outlined when on",
+                  "Lfo", y, 50, 40);
+    stateRow (sheet, captioned, outlines, "captioned grid button 100 x 60", "Pattern", y, 100, 60);
+
+    EXPECT_TRUE (sheet.save ("grid_buttons.png"));
+}
+
+TEST (Gallery, MenuButton)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_MenuButton look;
+    Sheet sheet (sheetWidth, 320);
+
+    int y = stateRow (sheet, look, plates, "flat menu button 60 x 24 \"Menu\": inner fill in the on colour while down, inner frame while highlighted",
+                      "Menu", 8, 60, 24);
+    y = stateRow (sheet, look, plates, "\"<\" 60 x 24: a triangle, one pixel up and left of the centre", "<", y, 60, 24);
+    textRow (sheet, look, plates, "texts: \"<\" and \">\" as triangles, anything else as text", { "<", ">", "<<", " <", "Preset", "" }, y, 60, 24);
+
+    EXPECT_TRUE (sheet.save ("menu_button.png"));
+}
+
+TEST (Gallery, LfoButton)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_LfoButton look;
+    Sheet sheet (sheetWidth, 580);
+
+    int y = textRow (sheet, look, plates, "LFO buttons 40 x 40: the six waveforms, then texts that name none",
+                     { "Sin", "Tri", "Up", "Down", "Squ", "Rnd", "sin", "Sine", "" }, 8, 40, 40);
+    y = textRow (sheet, look, plates, "100 x 30 (icon centred horizontally) and 30 x 60 (drawn from the top, not centred)",
+                 { "Sin", "Squ", "Rnd" }, y, 100, 30);
+    y = textRow (sheet, look, plates, "", { "Sin", "Squ", "Rnd" }, y - 10, 30, 60);
+    stateRow (sheet, look, plates, "\"Tri\" 40 x 30 in every state (flat plate; waveform brightened under the pointer when off)", "Tri", y, 40, 30);
+
+    EXPECT_TRUE (sheet.save ("lfo_button.png"));
+}
+
+TEST (Gallery, LockButtons)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_LockButton padlock;
+    VkCLAF_LockButton2 caption;
+    Sheet sheet (sheetWidth, 260);
+
+    int y = stateRow (sheet, padlock, outlines, "padlock 90 x 30: closed in the on colour when on, open in the off colour when off; brackets only under the pointer",
+                      "", 8, 90, 30);
+    y = stateRow (sheet, padlock, outlines, "padlock 30 x 30: the icon square starts at 0.328 w and is cut off at the right", "", y, 30, 30);
+    stateRow (sheet, caption, outlines, "lock caption 100 x 30: \"LOCK\" by toggle, corner brackets while highlighted", "ignored", y, 100, 30);
+
+    EXPECT_TRUE (sheet.save ("lock_buttons.png"));
+}
+
+TEST (Gallery, ModSourceButton)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_ModSourceButton look;
+    Sheet sheet (sheetWidth, 250);
+
+    int y = stateRow (sheet, look, plates, "modulation source 60 x 40: \"Mod1\" selected when off, \"Mod2\" when on; contrast while highlighted",
+                      "", 8, 60, 40);
+    stateRow (sheet, look, plates, "60 x 25", "", y, 60, 25);
+
+    EXPECT_TRUE (sheet.save ("mod_source_button.png"));
+}
+
+TEST (Gallery, StepButtons)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_StepBehaveButton behave;
+    VkCLAF_StepButton step;
+    Sheet sheet (sheetWidth, 560);
+
+    int y = textRow (sheet, behave, plates, "step behaviour 40 x 20: glyphs by the text's integer value (1, 2, 3; others none)",
+                     { "1", "2", "3", "2abc", " 3", "-1", "x", "" }, 8, 40, 20);
+    y = textRow (sheet, behave, plates, "60 x 24 and 100 x 30", { "1", "2", "3" }, y, 60, 24);
+    y = textRow (sheet, behave, plates, "", { "1", "2", "3" }, y - 10, 100, 30);
+    y = stateRow (sheet, behave, plates, "\"2\" 40 x 20 in every state", "2", y, 40, 20);
+    y = textRow (sheet, step, plates, "step button 40 x 20: \"<\" larger than any other text", { "<", ">", "1", "16", "<<", "Step" }, y, 40, 20);
+    stateRow (sheet, step, plates, "\"5\" 30 x 24 in every state", "5", y, 30, 24);
+
+    EXPECT_TRUE (sheet.save ("step_buttons.png"));
+}
+
+TEST (Gallery, FlatSlider)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_FlatSlider look;
+    Sheet sheet (720, 170);
+
+    sheet.caption ("flat sliders 16 x 120 in the accent, then translucent: values 0 (line on top), 0.000001, 0.25, 0.5, 1;", 8, 4, 700);
+    sheet.caption ("then a -1..1 range at 0, and a horizontal one 60 wide at 0.5 (still a vertical bar from the position)", 8, 16, 700);
+
+    int x = 8;
+    const auto place = [&sheet, &look, &x] (double value, juce::Colour colour, juce::Slider::SliderStyle style, double low,
+                                            int width = 16)
+    {
+        juce::Slider slider (style, juce::Slider::NoTextBox);
+        slider.setRange (low, 1.0);
+        slider.setValue (value, juce::dontSendNotification);
+        slider.setColour (juce::Slider::trackColourId, colour);
+        slider.setLookAndFeel (&look);
+        slider.setSize (width, 120);
+        sheet.place (slider, x, 30);
+        slider.setLookAndFeel (nullptr);
+        x += width + 8;
+    };
+
+    for (auto colour : { juce::Colour (0xff25b7c0), juce::Colour (0x8025b7c0) })
+    {
+        for (double value : { 0.0, 0.000001, 0.25, 0.5, 1.0 })
+            place (value, colour, juce::Slider::LinearVertical, 0.0);
+        x += 16;
+    }
+
+    place (0.0, juce::Colour (0xfff2d58a), juce::Slider::LinearVertical, -1.0);
+    place (0.5, juce::Colour (0xfff2d58a), juce::Slider::LinearHorizontal, 0.0, 60);
+
+    EXPECT_TRUE (sheet.save ("flat_slider.png"));
 }

@@ -26,7 +26,7 @@ namespace
     const std::vector<juce::Point<int>> sizes { { 0, 0 }, { 1, 1 }, { 1, 500 }, { 5000, 2 }, { 3, 3 },
                                                 { 0, 40 }, { 40, 0 }, { 300, 7 } };
 
-    const std::vector<double> sliderValues { 0.5, nanD, infD, -infD, 1.0e12, -1.0e12, 1.0e300, -1.0e300,
+    const std::vector<double> sliderValues { 0.5, 0.0, nanD, infD, -infD, 1.0e12, -1.0e12, 1.0e300, -1.0e300,
                                              std::numeric_limits<double>::max(),
                                              std::numeric_limits<double>::denorm_min() };
 

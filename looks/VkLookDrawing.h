@@ -170,4 +170,22 @@ namespace VkLookDrawing
     // stroke on an edge falls outside the control and is clipped). Nothing for a thickness
     // that is not positive and finite.
     void strokeMitred (juce::Graphics& g, const juce::Path& path, float thickness);
+
+    //==============================================================================
+    // Sliders and knobs
+
+    // The thumb radius that the linear-slider looks were laid out against:
+    // min (7, height / 2, width / 2) + 2 in integer division. JUCE 7's LookAndFeel_V4 takes
+    // min (12, half the cross size), which moves the track by a pixel or more; the looks that
+    // place things by the slider position override getSliderThumbRadius with this.
+    int olderThumbRadius (int width, int height) noexcept;
+
+    // The outline of an arc around `centre` (angles in radians clockwise from 12 o'clock, as
+    // juce::Path::addCentredArc) stroked `thickness` thick with curved joints and rounded ends,
+    // ready to be filled. Empty for a radius or thickness that is not positive, any input that
+    // is not finite, or geometry beyond the drawable range. An arc of more than two turns is
+    // cut to two: it covers the whole ring either way, and the framework steps along an arc in
+    // fixed increments (a huge angle would never finish).
+    juce::Path strokedArc (juce::Point<float> centre, float radius, float fromRadians, float toRadians,
+                           float thickness);
 }

@@ -3,13 +3,27 @@
 #include <VkCLAF_FlatButtonMenu.h>
 #include <VkCLAF_FlatMenu.h>
 #include <VkCLAF_Main.h>
+#include <VkCLAF_ModDepthKnob.h>
+#include <VkCLAF_OctSlider.h>
+#include <VkCLAF_OnOffNumbBox.h>
+#include <VkCLAF_StepLed.h>
+#include <VkCLAF_StepLed2.h>
+#include <VkCLAF_StepLedLabel.h>
+#include <VkCLAF_TextLabel.h>
+#include <VkCLAF_VeloSlider.h>
+#include <VkCLAF_VerticalSlider.h>
+#include <VkKorvix_CLAF_Knob1.h>
+#include <VkKorvix_CLAF_Knob2.h>
+#include <VkKorvix_CLAF_NoteDispLabel.h>
 
 namespace
 {
-    [[maybe_unused]] constexpr bool drawsSliders = true;
+    [[maybe_unused]] constexpr int drawsLinearSliders = LookEntry::linearSliders;
+    [[maybe_unused]] constexpr int drawsRotarySliders = LookEntry::rotarySliders;
+    [[maybe_unused]] constexpr int drawsSliders = LookEntry::linearSliders | LookEntry::rotarySliders;
 
     template <typename Look>
-    LookEntry entry (const char* name, bool slidersDrawnByTheLook = false)
+    LookEntry entry (const char* name, int slidersDrawnByTheLook = LookEntry::noSliders)
     {
         return { name, [] { return std::unique_ptr<VkCLAF_Base> (std::make_unique<Look>()); }, slidersDrawnByTheLook };
     }
@@ -22,7 +36,20 @@ const std::vector<LookEntry>& allLooks()
         entry<VkCLAF_Main> ("VkCLAF_Main"),
         entry<VkCLAF_FlatMenu> ("VkCLAF_FlatMenu"),
         entry<VkCLAF_FlatButtonMenu> ("VkCLAF_FlatButtonMenu"),
-        // A look that draws sliders joins as: entry<VkCLAF_Something> ("VkCLAF_Something", drawsSliders),
+        entry<VkCLAF_OctSlider> ("VkCLAF_OctSlider", drawsLinearSliders),
+        entry<VkCLAF_VeloSlider> ("VkCLAF_VeloSlider", drawsLinearSliders),
+        entry<VkCLAF_VerticalSlider> ("VkCLAF_VerticalSlider", drawsLinearSliders),
+        entry<VkCLAF_OnOffNumbBox> ("VkCLAF_OnOffNumbBox", drawsRotarySliders),
+        entry<VkCLAF_ModDepthKnob> ("VkCLAF_ModDepthKnob", drawsRotarySliders),
+        entry<VkKorvix_CLAF_Knob1> ("VkKorvix_CLAF_Knob1", drawsRotarySliders),
+        entry<VkKorvix_CLAF_Knob2> ("VkKorvix_CLAF_Knob2", drawsRotarySliders),
+        entry<VkCLAF_StepLed> ("VkCLAF_StepLed"),
+        entry<VkCLAF_StepLed2> ("VkCLAF_StepLed2"),
+        entry<VkCLAF_StepLedLabel> ("VkCLAF_StepLedLabel"),
+        entry<VkCLAF_TextLabel> ("VkCLAF_TextLabel"),
+        entry<VkKorvix_CLAF_NoteDispLabel> ("VkKorvix_CLAF_NoteDispLabel"),
+        // A look that draws sliders joins as: entry<VkCLAF_Something> ("VkCLAF_Something", drawsLinearSliders),
+        // (drawsRotarySliders, or drawsSliders for both kinds).
     };
     return looks;
 }

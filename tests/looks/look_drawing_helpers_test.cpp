@@ -545,3 +545,77 @@ TEST (Icons, OutlinesAsDrawn)
     EXPECT_FALSE (open.contains (256.0f, 357.969f));
     EXPECT_FALSE (open.contains (356.0f, 200.0f)) << "the open shackle's gap";
 }
+
+TEST (Sliders, OlderThumbRadius)
+{
+    // min (7, h / 2, w / 2) + 2; JUCE 7's V4 would give min (12, half the cross size).
+    for (auto [w, h, radius] : { std::tuple { 100, 20, 9 }, { 100, 10, 7 }, { 100, 11, 7 }, { 30, 200, 9 },
+                                 { 5, 200, 4 }, { 40, 40, 9 }, { 0, 0, 2 }, { 300, 7, 5 } })
+        EXPECT_EQ (D::olderThumbRadius (w, h), radius) << w << " x " << h;
+
+    juce::LookAndFeel_V4 framework;
+    juce::Slider horizontal (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
+    horizontal.setSize (100, 20);
+    EXPECT_EQ (framework.getSliderThumbRadius (horizontal), 10) << "the rule differs from the framework's";
+}
+
+namespace
+{
+    juce::Path frameworkStroke (juce::Point<float> centre, float radius, float from, float to, float thickness)
+    {
+        juce::Path arc, outline;
+        arc.addCentredArc (centre.x, centre.y, radius, radius, 0.0f, from, to, true);
+        juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded).createStrokedPath (outline, arc);
+        return outline;
+    }
+}
+
+TEST (Arcs, StrokedAsTheFrameworkDoesForOrdinaryAngles)
+{
+    const auto pi = juce::MathConstants<float>::pi;
+    const juce::Point<float> centre (30.0f, 30.0f);
+
+    for (auto [from, to] : { std::pair { 1.3f * pi, 2.7f * pi }, { 2.08f * pi, 2.92f * pi }, { 0.1f, -0.8f * pi }, { 1.0f, 1.0f } })
+    {
+        const auto ours = D::strokedArc (centre, 25.2f, from, to, 6.48f);
+        const auto theirs = frameworkStroke (centre, 25.2f, from, to, 6.48f);
+        EXPECT_EQ (pathPoints (ours), pathPoints (theirs)) << from << " to " << to;
+    }
+}
+
+TEST (Arcs, NothingForDegenerateOrNonFiniteInput)
+{
+    const auto nanF = std::numeric_limits<float>::quiet_NaN();
+    const auto infF = std::numeric_limits<float>::infinity();
+    const juce::Point<float> centre (30.0f, 30.0f);
+
+    EXPECT_TRUE (D::strokedArc (centre, 0.0f, 0.0f, 1.0f, 2.0f).isEmpty());
+    EXPECT_TRUE (D::strokedArc (centre, -3.0f, 0.0f, 1.0f, 2.0f).isEmpty());
+    EXPECT_TRUE (D::strokedArc (centre, 10.0f, 0.0f, 1.0f, 0.0f).isEmpty());
+    EXPECT_TRUE (D::strokedArc (centre, 10.0f, nanF, 1.0f, 2.0f).isEmpty());
+    EXPECT_TRUE (D::strokedArc (centre, 10.0f, 0.0f, infF, 2.0f).isEmpty());
+    EXPECT_TRUE (D::strokedArc (centre, 10.0f, 0.0f, 1.0f, nanF).isEmpty());
+    EXPECT_TRUE (D::strokedArc ({ 1.0e7f, 0.0f }, 10.0f, 0.0f, 1.0f, 2.0f).isEmpty()) << "beyond the drawable range";
+}
+
+TEST (Arcs, HugeAnglesFinishAsAFullRing)
+{
+    const juce::Point<float> centre (30.0f, 30.0f);
+    const auto ring = frameworkStroke (centre, 20.0f, 0.0f, juce::MathConstants<float>::twoPi, 4.0f).getBounds();
+
+    // A span of a trillion radians, or angles where a float no longer moves by the framework's
+    // step, would never finish there; here they cover the ring.
+    for (auto [from, to] : { std::pair { 0.1f, 1.0e12f }, { 1.0e7f, 1.0e7f + 20.0f }, { -1.0e12f, 1.0e12f }, { 1.0e30f, 0.0f } })
+    {
+        const auto arc = D::strokedArc (centre, 20.0f, from, to, 4.0f);
+        ASSERT_FALSE (arc.isEmpty()) << from << " to " << to;
+        const auto bounds = arc.getBounds();
+        EXPECT_LE (pathPoints (arc).size(), 4000u);
+        EXPECT_TRUE (ring.expanded (0.1f).contains (bounds)) << from << " to " << to << ": " << bounds.toString() << " in " << ring.toString();
+
+        if (std::abs (to - from) > 20.0f)
+        {
+            EXPECT_TRUE (bounds.expanded (0.5f).contains (ring)) << "a full ring: " << from << " to " << to << ": " << bounds.toString();
+        }
+    }
+}

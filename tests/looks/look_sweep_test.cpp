@@ -23,9 +23,10 @@ namespace
     const auto nanF = std::numeric_limits<float>::quiet_NaN();
     const auto infF = std::numeric_limits<float>::infinity();
 
-    const std::vector<juce::Point<int>> sizes { { 0, 0 }, { 1, 1 }, { 1, 500 }, { 5000, 2 }, { 3, 3 } };
+    const std::vector<juce::Point<int>> sizes { { 0, 0 }, { 1, 1 }, { 3, 3 }, { 0, 40 }, { 40, 0 }, { 300, 7 },
+                                                { 5000, 2 }, { 1, 500 } };
 
-    const std::vector<double> sliderValues { 0.5, nanD, infD, -infD, 1.0e300, -1.0e300,
+    const std::vector<double> sliderValues { 0.5, nanD, infD, -infD, 1.0e12, -1.0e12, 1.0e300, -1.0e300,
                                              std::numeric_limits<double>::max(),
                                              std::numeric_limits<double>::denorm_min() };
 
@@ -70,19 +71,30 @@ namespace
             component.setLookAndFeel (nullptr);
         }
 
-        // Slider values for this look: NaN only when the look draws sliders itself.
-        std::vector<double> sliderValuesForLook() const
+        bool drawsItself (juce::Slider::SliderStyle style) const
+        {
+            const auto rotary = style == juce::Slider::Rotary || style == juce::Slider::RotaryHorizontalDrag
+                             || style == juce::Slider::RotaryVerticalDrag || style == juce::Slider::RotaryHorizontalVerticalDrag;
+
+            if (style == juce::Slider::IncDecButtons)
+                return false;
+
+            return (drawsSliders & (rotary ? LookEntry::rotarySliders : LookEntry::linearSliders)) != 0;
+        }
+
+        // Slider values for this look: NaN only when the look draws sliders of this style itself.
+        std::vector<double> sliderValuesForLook (juce::Slider::SliderStyle style) const
         {
             std::vector<double> values;
             for (auto v : sliderValues)
-                if (drawsSliders || ! std::isnan (v))
+                if (drawsItself (style) || ! std::isnan (v))
                     values.push_back (v);
             return values;
         }
 
         std::unique_ptr<VkCLAF_Base> look;
         std::unique_ptr<ScopedDefaultLook> installed;
-        bool drawsSliders = false;
+        int drawsSliders = LookEntry::noSliders;
     };
 
     class TestBubble : public juce::BubbleComponent
@@ -131,7 +143,7 @@ TEST_P (LookSweep, Sliders)
                 juce::Slider slider (style, textBox);
                 slider.setRange (low, high);
 
-                for (auto value : sliderValuesForLook())
+                for (auto value : sliderValuesForLook (style))
                 {
                     if (style == Style::TwoValueHorizontal || style == Style::ThreeValueVertical)
                         slider.setMinAndMaxValues (-value, value, juce::dontSendNotification);
@@ -157,21 +169,37 @@ TEST_P (LookSweep, SliderDrawingWithNonFinitePositions)
         juce::Image image (juce::Image::ARGB, juce::jmax (1, size.x), juce::jmax (1, size.y), true);
         juce::Graphics g (image);
 
-        for (auto pos : { nanF, 0.0f, static_cast<float> (size.x) })
+        for (auto pos : { nanF, infF, -infF, 1.0e12f, -1.0e12f, 0.0f, static_cast<float> (size.x) })
         {
-            if (std::isnan (pos) && ! drawsSliders)
-                continue;
+            const auto extreme = ! (std::abs (pos) < 1.0e6f);
 
             for (auto style : { juce::Slider::LinearHorizontal, juce::Slider::LinearVertical, juce::Slider::LinearBar })
             {
+                if (extreme && ! drawsItself (style))
+                    continue;
+
                 slider.setSliderStyle (style);
                 look->drawLinearSlider (g, 0, 0, size.x, size.y, pos, pos, pos, style, slider);
             }
+
+            if (extreme && ! drawsItself (juce::Slider::Rotary))
+                continue;
 
             slider.setSliderStyle (juce::Slider::Rotary);
             look->drawRotarySlider (g, 0, 0, size.x, size.y, pos / juce::jmax (1.0f, static_cast<float> (size.x)),
                                     1.2f * pi, 2.8f * pi, slider);
         }
+
+        // Rotary angles that are not finite or far beyond a turn, for the looks that draw knobs.
+        if (drawsItself (juce::Slider::Rotary))
+            for (auto [start, end] : { std::pair { nanF, 2.8f * pi }, { 1.2f * pi, infF }, { -infF, infF },
+                                       { 1.0e12f, -1.0e12f }, { 1.0e7f, 1.0e7f + 10.0f }, { 0.0f, 1.0e12f } })
+                for (auto pos : { 0.0f, 0.25f, 0.5f, 1.0f, nanF })
+                {
+                    slider.setSliderStyle (juce::Slider::Rotary);
+                    look->drawRotarySlider (g, 0, 0, size.x, size.y, pos, start, end, slider);
+                    look->drawRotarySlider (g, -size.x, 7, size.x, size.y, pos, start, end, slider);
+                }
     }
 
     for (auto size : sizes)

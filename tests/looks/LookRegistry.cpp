@@ -18,12 +18,10 @@
 
 namespace
 {
-    [[maybe_unused]] constexpr int drawsLinearSliders = LookEntry::linearSliders;
-    [[maybe_unused]] constexpr int drawsRotarySliders = LookEntry::rotarySliders;
-    [[maybe_unused]] constexpr int drawsSliders = LookEntry::linearSliders | LookEntry::rotarySliders;
+    [[maybe_unused]] constexpr bool drawsSliders = true;
 
     template <typename Look>
-    LookEntry entry (const char* name, int slidersDrawnByTheLook = LookEntry::noSliders)
+    LookEntry entry (const char* name, bool slidersDrawnByTheLook = false)
     {
         return { name, [] { return std::unique_ptr<VkCLAF_Base> (std::make_unique<Look>()); }, slidersDrawnByTheLook };
     }
@@ -36,19 +34,19 @@ const std::vector<LookEntry>& allLooks()
         entry<VkCLAF_Main> ("VkCLAF_Main"),
         entry<VkCLAF_FlatMenu> ("VkCLAF_FlatMenu"),
         entry<VkCLAF_FlatButtonMenu> ("VkCLAF_FlatButtonMenu"),
-        entry<VkCLAF_OctSlider> ("VkCLAF_OctSlider", drawsLinearSliders),
-        entry<VkCLAF_VeloSlider> ("VkCLAF_VeloSlider", drawsLinearSliders),
-        entry<VkCLAF_VerticalSlider> ("VkCLAF_VerticalSlider", drawsLinearSliders),
-        entry<VkCLAF_OnOffNumbBox> ("VkCLAF_OnOffNumbBox", drawsRotarySliders),
-        entry<VkCLAF_ModDepthKnob> ("VkCLAF_ModDepthKnob", drawsRotarySliders),
-        entry<VkKorvix_CLAF_Knob1> ("VkKorvix_CLAF_Knob1", drawsRotarySliders),
-        entry<VkKorvix_CLAF_Knob2> ("VkKorvix_CLAF_Knob2", drawsRotarySliders),
+        entry<VkCLAF_OctSlider> ("VkCLAF_OctSlider", drawsSliders),
+        entry<VkCLAF_VeloSlider> ("VkCLAF_VeloSlider", drawsSliders),
+        entry<VkCLAF_VerticalSlider> ("VkCLAF_VerticalSlider", drawsSliders),
+        entry<VkCLAF_OnOffNumbBox> ("VkCLAF_OnOffNumbBox", drawsSliders),
+        entry<VkCLAF_ModDepthKnob> ("VkCLAF_ModDepthKnob", drawsSliders),
+        entry<VkKorvix_CLAF_Knob1> ("VkKorvix_CLAF_Knob1", drawsSliders),
+        entry<VkKorvix_CLAF_Knob2> ("VkKorvix_CLAF_Knob2", drawsSliders),
         entry<VkCLAF_StepLed> ("VkCLAF_StepLed"),
         entry<VkCLAF_StepLed2> ("VkCLAF_StepLed2"),
         entry<VkCLAF_StepLedLabel> ("VkCLAF_StepLedLabel"),
         entry<VkCLAF_TextLabel> ("VkCLAF_TextLabel"),
         entry<VkKorvix_CLAF_NoteDispLabel> ("VkKorvix_CLAF_NoteDispLabel"),
-        // A look that draws sliders joins as: entry<VkCLAF_Something> ("VkCLAF_Something", drawsLinearSliders),
+        // A look that draws sliders joins as: entry<VkCLAF_Something> ("VkCLAF_Something", drawsSliders),
         // (drawsRotarySliders, or drawsSliders for both kinds).
     };
     return looks;

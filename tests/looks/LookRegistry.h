@@ -14,12 +14,10 @@ struct LookEntry
     std::string name;
     std::function<std::unique_ptr<VkCLAF_Base>()> make;
 
-    // Which kinds of slider the look draws itself (a mask of linearSliders and rotarySliders).
-    // Only those kinds get NaN slider positions in the sweep: the framework's own slider
-    // drawing, which a look inherits for the other kind, overflows integers on a NaN position
-    // (a fault of the framework, not of a look).
-    enum SliderKinds { noSliders = 0, linearSliders = 1, rotarySliders = 2 };
-    int drawsSliders = noSliders;
+    // Whether the look draws linear or rotary sliders itself. Only such looks get NaN slider
+    // positions in the sweep: the framework's own slider drawing, which the other looks
+    // inherit, overflows integers on a NaN position (a fault of the framework, not of a look).
+    bool drawsSliders = false;
 };
 
 const std::vector<LookEntry>& allLooks();

@@ -4,7 +4,8 @@
 //
 // A NaN slider value becomes a NaN position, which the framework's own slider drawing cannot
 // take (it overflows integers); looks that leave slider drawing to the framework get every
-// other value, looks that draw sliders themselves get NaN too.
+// other value, looks that draw sliders themselves get NaN too, and NaN, infinite and huge
+// positions and angles, for the kind of slider (linear or rotary) they draw.
 
 #include "LookBench.h"
 #include "LookRegistry.h"
@@ -51,7 +52,8 @@ namespace
                 if (entry.name == GetParam())
                 {
                     look = entry.make();
-                    drawsSliders = entry.drawsSliders;
+                    drawsLinear = entry.drawsSliders && differsFromTheFramework (juce::Slider::LinearHorizontal);
+                    drawsRotary = entry.drawsSliders && differsFromTheFramework (juce::Slider::Rotary);
                 }
 
             ASSERT_NE (look, nullptr);
@@ -71,15 +73,53 @@ namespace
             component.setLookAndFeel (nullptr);
         }
 
+        // Whether the look draws sliders of this style itself rather than leaving them to the
+        // framework: a look that draws one kind (linear or rotary) inherits the other.
         bool drawsItself (juce::Slider::SliderStyle style) const
         {
-            const auto rotary = style == juce::Slider::Rotary || style == juce::Slider::RotaryHorizontalDrag
-                             || style == juce::Slider::RotaryVerticalDrag || style == juce::Slider::RotaryHorizontalVerticalDrag;
-
             if (style == juce::Slider::IncDecButtons)
                 return false;
 
-            return (drawsSliders & (rotary ? LookEntry::rotarySliders : LookEntry::linearSliders)) != 0;
+            const auto rotary = style == juce::Slider::Rotary || style == juce::Slider::RotaryHorizontalDrag
+                             || style == juce::Slider::RotaryVerticalDrag || style == juce::Slider::RotaryHorizontalVerticalDrag;
+            return rotary ? drawsRotary : drawsLinear;
+        }
+
+        bool differsFromTheFramework (juce::Slider::SliderStyle style) const
+        {
+            juce::Slider slider (style, juce::Slider::NoTextBox);
+            const auto draw = [&slider] (juce::LookAndFeel& lookAndFeel)
+            {
+                slider.setLookAndFeel (&lookAndFeel);
+                slider.setRange (0.0, 1.0);
+                slider.setValue (0.3, juce::dontSendNotification);
+                slider.setSize (120, 30);
+                auto image = render (slider, juce::Colours::black);
+                slider.setLookAndFeel (nullptr);
+                return image;
+            };
+
+            juce::LookAndFeel_V4 framework;
+            return ! imagesEqual (draw (*look), draw (framework));
+        }
+
+        // A NaN value through the slider's own paint trips the framework's checks of its
+        // positions before the look sees it: the look is handed the slider directly instead.
+        void sweepDirectly (juce::Slider& slider)
+        {
+            for (auto size : sizes)
+            {
+                slider.setSize (size.x, size.y);
+                juce::Image image (juce::Image::ARGB, juce::jmax (1, size.x), juce::jmax (1, size.y), true);
+                juce::Graphics g (image);
+                const auto nan = std::numeric_limits<float>::quiet_NaN();
+
+                if (slider.isRotary())
+                    look->drawRotarySlider (g, 0, 0, size.x, size.y, nan, 1.2f * juce::MathConstants<float>::pi,
+                                            2.8f * juce::MathConstants<float>::pi, slider);
+                else
+                    look->drawLinearSlider (g, 0, 0, size.x, size.y, nan, nan, nan, slider.getSliderStyle(), slider);
+            }
         }
 
         // Slider values for this look: NaN only when the look draws sliders of this style itself.
@@ -94,7 +134,7 @@ namespace
 
         std::unique_ptr<VkCLAF_Base> look;
         std::unique_ptr<ScopedDefaultLook> installed;
-        int drawsSliders = LookEntry::noSliders;
+        bool drawsLinear = false, drawsRotary = false;
     };
 
     class TestBubble : public juce::BubbleComponent
@@ -151,7 +191,10 @@ TEST_P (LookSweep, Sliders)
                     if (style != Style::TwoValueHorizontal)
                         slider.setValue (value, juce::dontSendNotification);
 
-                    sweep (slider);
+                    if (std::isnan (value))
+                        sweepDirectly (slider);
+                    else
+                        sweep (slider);
                 }
             }
         }

@@ -12,7 +12,10 @@
 // - the right arrow's tip at 0.3 of the width;
 // - the side brackets' right arm drawn inwards from the left;
 // - the sign byte of a closed-padlock control point flipped (the outline check failed), and
-//   its close marker turned into "c" (the round trip failed).
+//   its close marker turned into "c" (the round trip failed);
+// - the older thumb radius capped at 12 (the framework's cap);
+// - the stroked arc with mitred joints; without its two-turn limit or without turning far
+//   angles back (the huge-angle test crashed or never finished).
 
 #include "ButtonBench.h"
 #include "LookBench.h"

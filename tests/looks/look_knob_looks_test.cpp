@@ -4,19 +4,17 @@
 // value arc, disc, pointer, brackets; the named one with the name above).
 //
 // Deliberate faults these tests caught (each put back):
-// - on/off box: the number rounded half away from zero (0.125 showed 13); the bar from the
-//   proportional position instead of the value; the NaN check dropped (a bar and "-2147483648"
-//   for NaN); the bar not cut at the right edge (1.5 filled 151 wide); the hover alpha bytes
-//   swapped;
-// - depth knob: the value arc from 0.1 on both sides (the left arc crossed the top); the signs'
-//   margin from the height; the signs darkened from the track colour without the pointer; the
-//   hover test without isEnabled (a disabled parent drew brackets);
-// - depth and plain knobs: the cache keyed on the width argument alone (a taller slider kept
-//   its knob where it was);
-// - knobs: the disc diameter without the 2 × margin; the pointer's rotation applied after its
-//   translation (it swung around the slider's corner); the pointer stroked, not filled, while
-//   hovered; the named knob's radius from the width; the named strip from 0.2 of the height
-//   (12 became 13 at 65 high).
+// - on/off box: the number rounded half away from zero (0.125 showed 13); the NaN check of the
+//   number dropped ("Amt-2147483648"); the bar not cut at the right edge (1.5 filled 151 wide);
+//   the hover alpha bytes swapped;
+// - depth knob: the value arc from +0.1 on both sides (the left arc crossed the top); the
+//   signs' box reduced by half the margin; the signs in the track colour without the pointer;
+//   the hover test without isEnabled (a disabled parent drew brackets); the cache keyed on the
+//   width alone (a taller slider kept its knob where it was);
+// - knobs: the disc less one margin instead of two; the pointer rotated after its translation
+//   (it swung around the slider's corner); the pointer stroked, not filled, while hovered; the
+//   named knob's centre at half the height; its radius from the width; the cache keyed on the
+//   width alone.
 
 #include "ButtonBench.h"
 #include "DrawnText.h"
@@ -439,6 +437,12 @@ TEST_F (KnobLook, NamedKnob60)
         EXPECT_EQ (glyph.colour(), text);
         EXPECT_LE (glyph.origin.y, 12.0f);
     }
+
+    // Wider than high: the radius still follows the height (0.37 of 60), the track 0.108 of the width.
+    knob.slider.setSize (80, 60);
+    const KnobFills wide (drawKnob (look, knob.slider, 0.5f, -pi, pi)->context.fills());
+    EXPECT_NEAR (wide.trackFill().bounds.getWidth(), 2.0f * (0.9f * 22.2f) + 8.64f, 0.1f);
+    EXPECT_NEAR (wide.trackFill().bounds.getCentreX(), 40.0f, 0.01f);
 }
 
 TEST_F (KnobLook, KnobPointerTurnsWithTheValue)

@@ -5,14 +5,14 @@
 // - step LED: the inset from 0.24 in double precision (27 wide gave 5, not 6); the inset from
 //   the height on the vertical sides; the inner ellipse filled in the background colour; the
 //   cache keyed on the width alone (a taller label kept its flat dot);
-// - filled step LED: the fill over the label's bounds instead of the part being repainted;
+// - filled step LED: the fill in the background colour;
 // - step LED label: the frame from the label's position in its parent (shifted off the label);
 //   the fill before the frame (an opaque background left the frame showing);
 // - text label: the font height truncated (25 gave 23, not 24); the text area without the
-//   border (its text stayed in the middle of the label);
-// - note display: the tint's alpha multiplied instead of replaced; the font height from 1.1
-//   rounded half up (25 gave 28 either way, 15 gave 17); the bracket thickness from the width;
-//   the brackets' arms from the height.
+//   border;
+// - note display: the tint's alpha multiplied instead of replaced; the font height rounded half
+//   up (15 gave 17); the bracket thickness from the width; the brackets' arms from the height;
+//   the cache keyed on the width alone.
 
 #include "DrawnText.h"
 #include "LookBench.h"

@@ -3,19 +3,19 @@
 // value × 127 in the corner) and the vertical slider (a thumb bar and the name near the top).
 //
 // Deliberate faults these tests caught (each put back):
-// - octave boxes: the gap not raised to 1 (24 x 10 drew boxes at 3, 6, 9...); the box width
-//   from the width argument instead of the slider's width; the value rounded, not truncated
-//   (1.5 lit box 2); box 5 accepted (the "< 5" test made "<= 5");
-// - octave outline: alpha 0x7a on the colour's own alpha (multiplied, not replaced);
-// - the cache keyed on the width alone (a height-only resize kept boxes, wedge and thumb short);
+// - octave boxes: the gap not raised to 1 (24 x 10 and narrower); the boxes laid out over the
+//   width argument instead of the slider's width; the value rounded, not truncated (1.5 lit
+//   box 2); the outline's alpha 0x7a multiplied into the colour's own;
+// - the caches keyed on the width alone (a height-only resize kept boxes, wedge, number box and
+//   thumb at the old height);
 // - velocity: the framework's thumb radius (0.25 put the position at 31, not 29); the corner's
-//   y from 1 + v (no value wedge within the slider); the number from the position, not the value;
-//   the resting alpha 0.9 through juce::Colour::withAlpha (229, not 230);
-// - velocity NaN: the number drawn from a NaN (a "0" appeared); the position's NaN taken as
-//   the slider's right edge;
-// - vertical: the half thumb height not truncated (the 184 end became 183); the thumb drawn
-//   filled under the pointer; a height of 0 divided by (NaN top, no thumb); the name font from
-//   0.99 of the slider's height.
+//   y from 1 + v; the number from the position instead of the value; the NaN check of the
+//   number dropped; a position that is not a number taken as the right edge;
+// - vertical: the half thumb height not truncated (the 184 end became 183); the thumb filled
+//   under the pointer; heights of 0 or less let through (-5 put the thumb at 420); the name
+//   font from 0.99 of the slider's height.
+// The sweep (address configuration) caught the octave box and the vertical thumb's centre
+// converted with a plain cast (NaN outside the int range).
 
 #include "ButtonBench.h"
 #include "DrawnText.h"

@@ -37,7 +37,7 @@ void VkCLAF_OctSlider::drawLinearSlider (juce::Graphics& g, int, int, int, int, 
             boxes[static_cast<size_t> (i)] = { middleLeft + (i - 2) * (gap + boxWidth), 0, boxWidth, h };
     }
 
-    const auto lit = litBox (slider.getValue());
+    const auto lit = litBox (VkLookDrawing::sliderValue (slider));
 
     for (int i = 0; i < 5; ++i)
     {

@@ -14,9 +14,9 @@ namespace
 
     // The slider's value in single precision; a finite value beyond the float range is
     // clamped to it rather than becoming infinite.
-    float valueOf (const juce::Slider& slider) noexcept
+    float valueOf (juce::Slider& slider)
     {
-        const auto value = slider.getValue();
+        const auto value = VkLookDrawing::sliderValue (slider);
 
         if (! std::isfinite (value))
             return static_cast<float> (value);

@@ -211,6 +211,11 @@ namespace VkLookDrawing
         return juce::jmin (7, height / 2, width / 2) + 2;
     }
 
+    double sliderValue (juce::Slider& slider)
+    {
+        return static_cast<double> (slider.getValueObject().getValue());
+    }
+
     juce::Path strokedArc (juce::Point<float> centre, float radius, float fromRadians, float toRadians, float thickness)
     {
         juce::Path outline;

@@ -180,6 +180,10 @@ namespace VkLookDrawing
     // place things by the slider position override getSliderThumbRadius with this.
     int olderThumbRadius (int width, int height) noexcept;
 
+    // The value a slider holds, whatever its style: juce::Slider::getValue refuses two-value
+    // sliders (an assertion), which the slider looks draw like any other.
+    double sliderValue (juce::Slider& slider);
+
     // The outline of an arc around `centre` (angles in radians clockwise from 12 o'clock, as
     // juce::Path::addCentredArc) stroked `thickness` thick with curved joints and rounded ends,
     // ready to be filled. Empty for a radius or thickness that is not positive, any input that

@@ -622,3 +622,22 @@ TEST (Arcs, HugeAnglesFinishAsAFullRing)
         }
     }
 }
+
+TEST (Sliders, ValueOfAnyStyle)
+{
+    juce::Slider single (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
+    single.setRange (0.0, 4.0);
+    single.setValue (2.5);
+    EXPECT_EQ (D::sliderValue (single), 2.5);
+
+    // A two-value slider keeps a value of its own beside its two ends; juce::Slider::getValue
+    // would return it too, but asserts (a failure where the framework's assertions are live).
+    juce::Slider twoValue (juce::Slider::TwoValueHorizontal, juce::Slider::NoTextBox);
+    twoValue.setRange (0.0, 4.0);
+    twoValue.setMinAndMaxValues (1.0, 3.0);
+    EXPECT_EQ (D::sliderValue (twoValue), 0.0);
+
+    single.setRange (-10.0, 10.0);
+    single.setValue (std::numeric_limits<double>::quiet_NaN(), juce::dontSendNotification);
+    EXPECT_TRUE (std::isnan (D::sliderValue (single)));
+}

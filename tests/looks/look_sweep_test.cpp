@@ -185,16 +185,27 @@ TEST_P (LookSweep, Sliders)
 
                 for (auto value : sliderValuesForLook (style))
                 {
-                    if (style == Style::TwoValueHorizontal || style == Style::ThreeValueVertical)
+                    const auto multiValue = style == Style::TwoValueHorizontal || style == Style::ThreeValueVertical;
+
+                    // The framework checks that a multi-value slider's range is in order, which
+                    // NaN never is: NaN reaches the looks through the single-value styles.
+                    if (std::isnan (value))
+                    {
+                        if (! multiValue)
+                        {
+                            slider.setValue (value, juce::dontSendNotification);
+                            sweepDirectly (slider);
+                        }
+                        continue;
+                    }
+
+                    if (multiValue)
                         slider.setMinAndMaxValues (-value, value, juce::dontSendNotification);
 
                     if (style != Style::TwoValueHorizontal)
                         slider.setValue (value, juce::dontSendNotification);
 
-                    if (std::isnan (value))
-                        sweepDirectly (slider);
-                    else
-                        sweep (slider);
+                    sweep (slider);
                 }
             }
         }

@@ -39,7 +39,7 @@ void VkCLAF_FlatSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int w
 
     // The value, not the position: read through the value object, which two-value sliders
     // also answer without complaint. NaN is not 0.
-    const auto value = static_cast<double> (slider.getValueObject().getValue());
+    const auto value = VkLookDrawing::sliderValue (slider);
 
     if (value == 0.0 && VkLookHelpers::isDrawable (sliderPos))
         g.drawLine ({ left, sliderPos, left + barWidth, sliderPos }, 1.0f);

@@ -1,21 +1,11 @@
 #include "VkCLAF_RezaKnob.h"
 
+#include "VkLookDrawing.h"
 #include "VkLookHelpers.h"
 
 #include <cmath>
 
 VkCLAF_RezaKnob::~VkCLAF_RezaKnob() = default;
-
-namespace
-{
-    // The framework keeps rotary angles within [0, 4π); far beyond that the arc would take
-    // millions of segments, or never end once a step no longer changes the angle.
-    bool anglesUsable (float start, float end) noexcept
-    {
-        const auto limit = 8.0f * juce::MathConstants<float>::pi;
-        return std::abs (start) <= limit && std::abs (end) <= limit;   // false for NaN too
-    }
-}
 
 void VkCLAF_RezaKnob::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
                                         float sliderPosProportional, float rotaryStartAngle, float rotaryEndAngle,
@@ -32,10 +22,7 @@ void VkCLAF_RezaKnob::drawRotarySlider (juce::Graphics& g, int x, int y, int wid
         arcRadius = radius - 0.5f * lineThickness;
         dotSize = 4.0f * lineThickness;
 
-        arcPath.clear();
-        if (VkLookHelpers::isDrawable (knobArea) && anglesUsable (rotaryStartAngle, rotaryEndAngle))
-            arcPath.addCentredArc (knobArea.getCentreX(), knobArea.getCentreY(), arcRadius, arcRadius, 0.0f,
-                                   rotaryStartAngle, rotaryEndAngle, true);
+        arcPath = VkLookDrawing::strokedArc (knobArea.getCentre(), arcRadius, rotaryStartAngle, rotaryEndAngle, lineThickness);
     }
 
     // The panel gives the outline colour alpha 0: the look sets the arc's alpha itself.
@@ -43,8 +30,7 @@ void VkCLAF_RezaKnob::drawRotarySlider (juce::Graphics& g, int x, int y, int wid
     g.setColour (slider.findColour (juce::Slider::rotarySliderOutlineColourId).withAlpha (arcAlpha));
 
     if (! arcPath.isEmpty())
-        g.strokePath (arcPath, juce::PathStrokeType (lineThickness, juce::PathStrokeType::curved,
-                                                     juce::PathStrokeType::rounded));
+        g.fillPath (arcPath);
 
     const auto angle = (rotaryEndAngle - rotaryStartAngle) * sliderPosProportional + rotaryStartAngle;
     const auto theta = angle - 1.5707964f;

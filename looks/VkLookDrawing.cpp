@@ -210,4 +210,41 @@ namespace VkLookDrawing
 
         g.strokePath (path, juce::PathStrokeType (thickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
     }
+
+    double sliderValue (juce::Slider& slider)
+    {
+        return static_cast<double> (slider.getValueObject().getValue());
+    }
+
+    juce::Path strokedArc (juce::Point<float> centre, float radius, float fromRadians, float toRadians, float thickness)
+    {
+        juce::Path outline;
+
+        if (! (radius > 0.0f && thickness > 0.0f) || ! std::isfinite (radius) || ! std::isfinite (thickness)
+             || ! std::isfinite (fromRadians) || ! std::isfinite (toRadians))
+            return outline;
+
+        const auto reach = radius + thickness;
+        if (! VkLookHelpers::isDrawable (juce::Rectangle<float> (centre.x - reach, centre.y - reach, 2.0f * reach, 2.0f * reach)))
+            return outline;
+
+        // An arc longer than two turns is cut to two. Far from zero a float angle no longer
+        // moves by the framework's step, so both ends are turned back by whole turns first
+        // (the same points on the ring); rotary angles never get there.
+        constexpr auto turn = juce::MathConstants<double>::twoPi;
+        auto from = static_cast<double> (fromRadians), to = static_cast<double> (toRadians);
+        const auto span = juce::jlimit (-2.0 * turn, 2.0 * turn, to - from);
+
+        if (std::abs (from) > 32.0 * turn)
+            from = std::fmod (from, turn);
+
+        to = from + span;
+
+        juce::Path arc;
+        arc.addCentredArc (centre.x, centre.y, radius, radius, 0.0f, static_cast<float> (from), static_cast<float> (to), true);
+
+        juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
+            .createStrokedPath (outline, arc);
+        return outline;
+    }
 }

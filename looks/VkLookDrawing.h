@@ -180,4 +180,20 @@ namespace VkLookDrawing
     // stroke on an edge falls outside the control and is clipped). Nothing for a thickness
     // that is not positive and finite.
     void strokeMitred (juce::Graphics& g, const juce::Path& path, float thickness);
+
+    //==============================================================================
+    // Sliders and knobs
+
+    // The value a slider holds, whatever its style: juce::Slider::getValue refuses two-value
+    // sliders (an assertion), which the slider looks draw like any other.
+    double sliderValue (juce::Slider& slider);
+
+    // The outline of an arc around `centre` (angles in radians clockwise from 12 o'clock, as
+    // juce::Path::addCentredArc) stroked `thickness` thick with curved joints and rounded ends,
+    // ready to be filled. Empty for a radius or thickness that is not positive, any input that
+    // is not finite, or geometry beyond the drawable range. An arc of more than two turns is
+    // cut to two: it covers the whole ring either way, and the framework steps along an arc in
+    // fixed increments (a huge angle would never finish).
+    juce::Path strokedArc (juce::Point<float> centre, float radius, float fromRadians, float toRadians,
+                           float thickness);
 }

@@ -18,9 +18,12 @@
 #include <VkCLAF_MenuButton.h>
 #include <VkCLAF_MenuButton2.h>
 #include <VkCLAF_MidiMuteLearnButton.h>
+#include <VkCLAF_ModDepthKnob.h>
 #include <VkCLAF_ModSourceButton.h>
 #include <VkCLAF_NoteDispLabel2.h>
 #include <VkCLAF_NumbBoxSlider.h>
+#include <VkCLAF_OctSlider.h>
+#include <VkCLAF_OnOffNumbBox.h>
 #include <VkCLAF_OutlinedParamLabel.h>
 #include <VkCLAF_PowerButton.h>
 #include <VkCLAF_RezaKnob.h>
@@ -28,19 +31,26 @@
 #include <VkCLAF_RndRstButton.h>
 #include <VkCLAF_StepBehaveButton.h>
 #include <VkCLAF_StepButton.h>
+#include <VkCLAF_StepLed.h>
+#include <VkCLAF_StepLed2.h>
+#include <VkCLAF_StepLedLabel.h>
 #include <VkCLAF_StepNumbLabel.h>
 #include <VkCLAF_StepRecButton.h>
+#include <VkCLAF_TextLabel.h>
 #include <VkCLAF_UndoRedoButton.h>
+#include <VkCLAF_VeloSlider.h>
+#include <VkCLAF_VerticalSlider.h>
+#include <VkKorvix_CLAF_Knob1.h>
+#include <VkKorvix_CLAF_Knob2.h>
+#include <VkKorvix_CLAF_NoteDispLabel.h>
 #include <VkKorvix_CLAF_SeqModeButton.h>
 
 namespace
 {
-    [[maybe_unused]] constexpr int drawsSliders = LookEntry::allSliders;
-    [[maybe_unused]] constexpr int drawsLinearSliders = LookEntry::linearSliders;
-    [[maybe_unused]] constexpr int drawsRotarySliders = LookEntry::rotarySliders;
+    [[maybe_unused]] constexpr bool drawsSliders = true;
 
     template <typename Look>
-    LookEntry entry (const char* name, int slidersDrawnByTheLook = LookEntry::noSliders)
+    LookEntry entry (const char* name, bool slidersDrawnByTheLook = false)
     {
         return { name, [] { return std::unique_ptr<VkCLAF_Base> (std::make_unique<Look>()); }, slidersDrawnByTheLook };
     }
@@ -63,10 +73,10 @@ const std::vector<LookEntry>& allLooks()
         entry<VkCLAF_StepRecButton> ("VkCLAF_StepRecButton"),
         entry<VkCLAF_PowerButton> ("VkCLAF_PowerButton"),
         entry<VkCLAF_RndRstButton> ("VkCLAF_RndRstButton"),
-        entry<VkCLAF_CtrlSlider> ("VkCLAF_CtrlSlider", drawsLinearSliders),
-        entry<VkCLAF_RezaSlider> ("VkCLAF_RezaSlider", drawsLinearSliders),
-        entry<VkCLAF_RezaKnob> ("VkCLAF_RezaKnob", drawsRotarySliders),
-        entry<VkCLAF_NumbBoxSlider> ("VkCLAF_NumbBoxSlider", drawsRotarySliders),
+        entry<VkCLAF_CtrlSlider> ("VkCLAF_CtrlSlider", drawsSliders),
+        entry<VkCLAF_RezaSlider> ("VkCLAF_RezaSlider", drawsSliders),
+        entry<VkCLAF_RezaKnob> ("VkCLAF_RezaKnob", drawsSliders),
+        entry<VkCLAF_NumbBoxSlider> ("VkCLAF_NumbBoxSlider", drawsSliders),
         entry<VkCLAF_CircleLed> ("VkCLAF_CircleLed"),
         entry<VkCLAF_NoteDispLabel2> ("VkCLAF_NoteDispLabel2"),
         entry<VkCLAF_OutlinedParamLabel> ("VkCLAF_OutlinedParamLabel"),
@@ -81,9 +91,20 @@ const std::vector<LookEntry>& allLooks()
         entry<VkCLAF_ModSourceButton> ("VkCLAF_ModSourceButton"),
         entry<VkCLAF_StepBehaveButton> ("VkCLAF_StepBehaveButton"),
         entry<VkCLAF_StepButton> ("VkCLAF_StepButton"),
-        entry<VkCLAF_FlatSlider> ("VkCLAF_FlatSlider", drawsLinearSliders),
+        entry<VkCLAF_FlatSlider> ("VkCLAF_FlatSlider", drawsSliders),
+        entry<VkCLAF_OctSlider> ("VkCLAF_OctSlider", drawsSliders),
+        entry<VkCLAF_VeloSlider> ("VkCLAF_VeloSlider", drawsSliders),
+        entry<VkCLAF_VerticalSlider> ("VkCLAF_VerticalSlider", drawsSliders),
+        entry<VkCLAF_OnOffNumbBox> ("VkCLAF_OnOffNumbBox", drawsSliders),
+        entry<VkCLAF_ModDepthKnob> ("VkCLAF_ModDepthKnob", drawsSliders),
+        entry<VkKorvix_CLAF_Knob1> ("VkKorvix_CLAF_Knob1", drawsSliders),
+        entry<VkKorvix_CLAF_Knob2> ("VkKorvix_CLAF_Knob2", drawsSliders),
+        entry<VkCLAF_StepLed> ("VkCLAF_StepLed"),
+        entry<VkCLAF_StepLed2> ("VkCLAF_StepLed2"),
+        entry<VkCLAF_StepLedLabel> ("VkCLAF_StepLedLabel"),
+        entry<VkCLAF_TextLabel> ("VkCLAF_TextLabel"),
+        entry<VkKorvix_CLAF_NoteDispLabel> ("VkKorvix_CLAF_NoteDispLabel"),
         // A look that draws sliders joins as: entry<VkCLAF_Something> ("VkCLAF_Something", drawsSliders),
-        // or with drawsLinearSliders / drawsRotarySliders when it draws only that kind.
     };
     return looks;
 }

@@ -13,7 +13,10 @@
 // - the right arrow's tip at 0.3 of the width;
 // - the side brackets' right arm drawn inwards from the left;
 // - the sign byte of a closed-padlock control point flipped (the outline check failed), and
-//   its end marker turned into "c" (the round trip failed).
+//   its end marker turned into "c" (the round trip failed);
+// - the classic thumb radius capped at 12 (the framework's cap);
+// - the stroked arc with mitred joints; without its two-turn limit or without turning far
+//   angles back (the huge-angle test crashed or never finished).
 
 #include "ButtonBench.h"
 #include "LookBench.h"
@@ -162,6 +165,11 @@ TEST (SliderLayout, ClassicThumbRadius)
     for (auto [w, h, radius] : { std::tuple { 20, 100, 9 }, { 14, 14, 9 }, { 10, 100, 7 }, { 7, 100, 5 },
                                  { 100, 9, 6 }, { 0, 0, 2 }, { 5000, 2, 3 } })
         EXPECT_EQ (D::classicSliderThumbRadius (w, h), radius) << w << "x" << h;
+
+    juce::LookAndFeel_V4 framework;
+    juce::Slider horizontal (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
+    horizontal.setSize (100, 20);
+    EXPECT_EQ (framework.getSliderThumbRadius (horizontal), 10) << "the rule differs from the framework's";
 }
 
 TEST (Areas, InnerAndTextAreasClampAtZero)
@@ -553,4 +561,84 @@ TEST (Icons, OutlinesAsDrawn)
     EXPECT_TRUE (closed.contains (100.0f, 400.0f));
     EXPECT_FALSE (open.contains (256.0f, 357.969f));
     EXPECT_FALSE (open.contains (356.0f, 200.0f)) << "the open shackle's gap";
+}
+
+namespace
+{
+    juce::Path frameworkStroke (juce::Point<float> centre, float radius, float from, float to, float thickness)
+    {
+        juce::Path arc, outline;
+        arc.addCentredArc (centre.x, centre.y, radius, radius, 0.0f, from, to, true);
+        juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded).createStrokedPath (outline, arc);
+        return outline;
+    }
+}
+
+TEST (Arcs, StrokedAsTheFrameworkDoesForOrdinaryAngles)
+{
+    const auto pi = juce::MathConstants<float>::pi;
+    const juce::Point<float> centre (30.0f, 30.0f);
+
+    for (auto [from, to] : { std::pair { 1.3f * pi, 2.7f * pi }, { 2.08f * pi, 2.92f * pi }, { 0.1f, -0.8f * pi }, { 1.0f, 1.0f } })
+    {
+        const auto ours = D::strokedArc (centre, 25.2f, from, to, 6.48f);
+        const auto theirs = frameworkStroke (centre, 25.2f, from, to, 6.48f);
+        EXPECT_EQ (pathPoints (ours), pathPoints (theirs)) << from << " to " << to;
+    }
+}
+
+TEST (Arcs, NothingForDegenerateOrNonFiniteInput)
+{
+    const auto nanF = std::numeric_limits<float>::quiet_NaN();
+    const auto infF = std::numeric_limits<float>::infinity();
+    const juce::Point<float> centre (30.0f, 30.0f);
+
+    EXPECT_TRUE (D::strokedArc (centre, 0.0f, 0.0f, 1.0f, 2.0f).isEmpty());
+    EXPECT_TRUE (D::strokedArc (centre, -3.0f, 0.0f, 1.0f, 2.0f).isEmpty());
+    EXPECT_TRUE (D::strokedArc (centre, 10.0f, 0.0f, 1.0f, 0.0f).isEmpty());
+    EXPECT_TRUE (D::strokedArc (centre, 10.0f, nanF, 1.0f, 2.0f).isEmpty());
+    EXPECT_TRUE (D::strokedArc (centre, 10.0f, 0.0f, infF, 2.0f).isEmpty());
+    EXPECT_TRUE (D::strokedArc (centre, 10.0f, 0.0f, 1.0f, nanF).isEmpty());
+    EXPECT_TRUE (D::strokedArc ({ 1.0e7f, 0.0f }, 10.0f, 0.0f, 1.0f, 2.0f).isEmpty()) << "beyond the drawable range";
+}
+
+TEST (Arcs, HugeAnglesFinishAsAFullRing)
+{
+    const juce::Point<float> centre (30.0f, 30.0f);
+    const auto ring = frameworkStroke (centre, 20.0f, 0.0f, juce::MathConstants<float>::twoPi, 4.0f).getBounds();
+
+    // A span of a trillion radians, or angles where a float no longer moves by the framework's
+    // step, would never finish there; here they cover the ring.
+    for (auto [from, to] : { std::pair { 0.1f, 1.0e12f }, { 1.0e7f, 1.0e7f + 20.0f }, { -1.0e12f, 1.0e12f }, { 1.0e30f, 0.0f } })
+    {
+        const auto arc = D::strokedArc (centre, 20.0f, from, to, 4.0f);
+        ASSERT_FALSE (arc.isEmpty()) << from << " to " << to;
+        const auto bounds = arc.getBounds();
+        EXPECT_LE (pathPoints (arc).size(), 4000u);
+        EXPECT_TRUE (ring.expanded (0.1f).contains (bounds)) << from << " to " << to << ": " << bounds.toString() << " in " << ring.toString();
+
+        if (std::abs (to - from) > 20.0f)
+        {
+            EXPECT_TRUE (bounds.expanded (0.5f).contains (ring)) << "a full ring: " << from << " to " << to << ": " << bounds.toString();
+        }
+    }
+}
+
+TEST (Sliders, ValueOfAnyStyle)
+{
+    juce::Slider single (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
+    single.setRange (0.0, 4.0);
+    single.setValue (2.5);
+    EXPECT_EQ (D::sliderValue (single), 2.5);
+
+    // A two-value slider keeps a value of its own beside its two ends; juce::Slider::getValue
+    // would return it too, but asserts (a failure where the framework's assertions are live).
+    juce::Slider twoValue (juce::Slider::TwoValueHorizontal, juce::Slider::NoTextBox);
+    twoValue.setRange (0.0, 4.0);
+    twoValue.setMinAndMaxValues (1.0, 3.0);
+    EXPECT_EQ (D::sliderValue (twoValue), 0.0);
+
+    single.setRange (-10.0, 10.0);
+    single.setValue (std::numeric_limits<double>::quiet_NaN(), juce::dontSendNotification);
+    EXPECT_TRUE (std::isnan (D::sliderValue (single)));
 }

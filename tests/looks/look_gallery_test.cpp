@@ -19,6 +19,18 @@
 #include <VkCLAF_ModSourceButton.h>
 #include <VkCLAF_StepBehaveButton.h>
 #include <VkCLAF_StepButton.h>
+#include <VkCLAF_ModDepthKnob.h>
+#include <VkCLAF_OctSlider.h>
+#include <VkCLAF_OnOffNumbBox.h>
+#include <VkCLAF_StepLed.h>
+#include <VkCLAF_StepLed2.h>
+#include <VkCLAF_StepLedLabel.h>
+#include <VkCLAF_TextLabel.h>
+#include <VkCLAF_VeloSlider.h>
+#include <VkCLAF_VerticalSlider.h>
+#include <VkKorvix_CLAF_Knob1.h>
+#include <VkKorvix_CLAF_Knob2.h>
+#include <VkKorvix_CLAF_NoteDispLabel.h>
 
 using namespace LookBench;
 using GallerySheet::Sheet;
@@ -339,8 +351,7 @@ TEST (Gallery, BaseBubbleLassoAndShadedPaths)
     EXPECT_TRUE (sheet.save ("base_bubble_lasso_shaded.png"));
 }
 
-//==============================================================================
-// Button looks that no control of the editor uses yet, and the flat slider.
+//=======================================================================// Button looks that no control of the editor uses yet, and the flat slider.
 
 namespace
 {
@@ -596,4 +607,283 @@ TEST (Gallery, FlatSlider)
     place (0.5, juce::Colour (0xfff2d58a), juce::Slider::LinearHorizontal, 0.0, 60);
 
     EXPECT_TRUE (sheet.save ("flat_slider.png"));
+}
+
+namespace
+{
+    // The panel palette.
+    const juce::Colour panel (0xff2f3337), accent (0xff25b7c0), accentTranslucent (0x2825b7c0), sand (0xfff2d58a),
+                       pink (0xfff19ca7), ring (0xff4a5659);
+
+    // Paints the component with the pointer over it (on the desktop for the moment).
+    void placeHovered (Sheet& sheet, juce::Component& component, int x, int y)
+    {
+        ButtonBench::OnDesktop desktop (component);
+        desktop.pointerOver (true);
+        sheet.place (component, x, y);
+    }
+
+    struct GallerySlider
+    {
+        GallerySlider (juce::LookAndFeel& look, juce::Slider::SliderStyle style, int w, int h, double value,
+                       const juce::String& name = {})
+            : slider (style, juce::Slider::NoTextBox)
+        {
+            slider.setName (name);
+            slider.setRange (0.0, 1.0);
+            slider.setRotaryParameters (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi, true);
+            slider.setValue (value, juce::dontSendNotification);
+            slider.setColour (juce::Slider::trackColourId, accent);
+            slider.setColour (juce::Slider::backgroundColourId, panel);
+            slider.setColour (juce::Slider::textBoxTextColourId, sand);
+            slider.setColour (juce::Slider::textBoxOutlineColourId, ring);
+            slider.setColour (juce::Slider::textBoxHighlightColourId, pink);
+            slider.setLookAndFeel (&look);
+            slider.setSize (w, h);
+        }
+
+        ~GallerySlider() { slider.setLookAndFeel (nullptr); }
+
+        juce::Slider slider;
+    };
+}
+
+TEST (Gallery, LinearSliderLooks)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_OctSlider octave;
+    VkCLAF_VeloSlider velocity;
+    VkCLAF_VerticalSlider vertical;
+    Sheet sheet (640, 560);
+
+    sheet.caption ("octave slider 150 x 30: values 0, 1.5, 2, 3.99 / 4.5 (box 4), 5 (none), 2 hovered", 8, 6, 590);
+    int x = 8, y = 24;
+    for (auto value : { 0.0, 1.5, 2.0, 3.99, 4.5, 5.0 })
+    {
+        GallerySlider s (octave, juce::Slider::LinearHorizontal, 150, 30, value);
+        s.slider.setRange (-1.0, 5.0);
+        s.slider.setValue (value, juce::dontSendNotification);
+        sheet.place (s.slider, x, y);
+        x += 158;
+        if (x > 480)
+        {
+            x = 8;
+            y += 38;
+        }
+    }
+    {
+        GallerySlider s (octave, juce::Slider::LinearHorizontal, 150, 30, 0.0);
+        s.slider.setRange (0.0, 4.0);
+        s.slider.setValue (2.0, juce::dontSendNotification);
+        placeHovered (sheet, s.slider, 8 + 3 * 158, 24);
+    }
+    sheet.caption ("sizes 100 x 20, 75 x 20, 50 x 16, 24 x 10, 10 x 10", 8, 100, 590);
+    x = 8;
+    for (auto [w, h] : { std::pair { 100, 20 }, { 75, 20 }, { 50, 16 }, { 24, 10 }, { 10, 10 } })
+    {
+        GallerySlider s (octave, juce::Slider::LinearHorizontal, w, h, 1.0);
+        s.slider.setRange (0.0, 4.0);
+        s.slider.setValue (1.0, juce::dontSendNotification);
+        sheet.place (s.slider, x, 118);
+        x += w + 12;
+    }
+
+    sheet.caption ("velocity slider 100 x 40 (translucent background): 0, 0.25, 0.5, 1, hovered 0.75; 160 x 30 at 0.5", 8, 150, 590);
+    x = 8;
+    for (auto value : { 0.0, 0.25, 0.5, 1.0 })
+    {
+        GallerySlider s (velocity, juce::Slider::LinearHorizontal, 100, 40, value);
+        s.slider.setColour (juce::Slider::backgroundColourId, accent.withAlpha (0.35f));
+        sheet.place (s.slider, x, 168);
+        x += 108;
+    }
+    {
+        GallerySlider s (velocity, juce::Slider::LinearHorizontal, 100, 40, 0.75);
+        s.slider.setColour (juce::Slider::backgroundColourId, accent.withAlpha (0.35f));
+        placeHovered (sheet, s.slider, x, 168);
+        GallerySlider wide (velocity, juce::Slider::LinearHorizontal, 160, 30, 0.5);
+        wide.slider.setColour (juce::Slider::backgroundColourId, pink.withAlpha (0.35f));
+        sheet.place (wide.slider, 8, 216);
+    }
+
+    sheet.caption ("vertical slider 40 x 200: 0, 0.5, 1, hovered 0.5, disabled; 30 x 120, 50 x 280, 24 x 100 at 0.7", 8, 256, 590);
+    x = 8;
+    for (auto value : { 0.0, 0.5, 1.0 })
+    {
+        GallerySlider s (vertical, juce::Slider::LinearVertical, 40, 200, value, "Gate");
+        sheet.place (s.slider, x, 274);
+        x += 48;
+    }
+    {
+        GallerySlider s (vertical, juce::Slider::LinearVertical, 40, 200, 0.5, "Gate");
+        placeHovered (sheet, s.slider, x, 274);
+        x += 48;
+        GallerySlider off (vertical, juce::Slider::LinearVertical, 40, 200, 0.3, "Velocity");
+        off.slider.setEnabled (false);
+        sheet.place (off.slider, x, 274);
+        x += 48;
+    }
+    for (auto [w, h, name] : { std::tuple { 30, 120, "Prob" }, { 50, 280, "Swing" }, { 24, 100, "Oct" } })
+    {
+        GallerySlider s (vertical, juce::Slider::LinearVertical, w, h, 0.7, name);
+        sheet.place (s.slider, x, 274);
+        x += w + 8;
+    }
+
+    EXPECT_TRUE (sheet.save ("linear_slider_looks.png"));
+}
+
+TEST (Gallery, KnobAndNumberBoxLooks)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_OnOffNumbBox onOff;
+    VkCLAF_ModDepthKnob depth;
+    VkKorvix_CLAF_Knob1 named;
+    VkKorvix_CLAF_Knob2 plain;
+    Sheet sheet (600, 470);
+
+    sheet.caption ("on/off number box 100 x 20 named \"Amt \": 0, 0.125, 0.5, 1; hovered 0.375; 140 x 30 at 0.8", 8, 6, 590);
+    int x = 8;
+    for (auto value : { 0.0, 0.125, 0.5, 1.0 })
+    {
+        GallerySlider s (onOff, juce::Slider::RotaryHorizontalVerticalDrag, 100, 20, value, "Amt ");
+        s.slider.setColour (juce::Slider::textBoxOutlineColourId, accent);
+        sheet.place (s.slider, x, 24);
+        x += 108;
+    }
+    {
+        GallerySlider s (onOff, juce::Slider::RotaryHorizontalVerticalDrag, 100, 20, 0.375, "Amt ");
+        s.slider.setColour (juce::Slider::textBoxOutlineColourId, accent);
+        placeHovered (sheet, s.slider, x, 24);
+        GallerySlider big (onOff, juce::Slider::RotaryHorizontalVerticalDrag, 140, 30, 0.8, "Depth ");
+        big.slider.setColour (juce::Slider::textBoxOutlineColourId, pink);
+        sheet.place (big.slider, 8, 52);
+    }
+
+    sheet.caption ("modulation-depth knob 60 x 60: 0, 0.25, 0.5, 0.75, 1; hovered 0.9; disabled and hovered 0.1 (ring in the outline colour, arc in the track colour)", 8, 92, 590);
+    x = 8;
+    for (auto value : { 0.0, 0.25, 0.5, 0.75, 1.0 })
+    {
+        GallerySlider s (depth, juce::Slider::RotaryHorizontalVerticalDrag, 60, 60, value);
+        s.slider.setRotaryParameters (1.2f * juce::MathConstants<float>::pi, 2.8f * juce::MathConstants<float>::pi, true);
+        sheet.place (s.slider, x, 110);
+        x += 70;
+    }
+    {
+        GallerySlider s (depth, juce::Slider::RotaryHorizontalVerticalDrag, 60, 60, 0.9);
+        s.slider.setRotaryParameters (1.2f * juce::MathConstants<float>::pi, 2.8f * juce::MathConstants<float>::pi, true);
+        placeHovered (sheet, s.slider, x, 110);
+        x += 70;
+        GallerySlider off (depth, juce::Slider::RotaryHorizontalVerticalDrag, 60, 60, 0.1);
+        off.slider.setEnabled (false);
+        placeHovered (sheet, off.slider, x, 110);
+    }
+
+    for (auto [look, title, y] : { std::tuple<juce::LookAndFeel*, const char*, int> { &named, "named knob", 186 }, { &plain, "plain knob", 316 } })
+    {
+        sheet.caption (juce::String (title) + " 60 x 60: 0, 0.5, 1; hovered 0.3; disabled and hovered 0.7; 90 x 90 at 0.6; framework angles 0.8",
+                       8, y, 590);
+        x = 8;
+        for (auto value : { 0.0, 0.5, 1.0 })
+        {
+            GallerySlider s (*look, juce::Slider::RotaryHorizontalVerticalDrag, 60, 60, value, "Rate");
+            sheet.place (s.slider, x, y + 18);
+            x += 70;
+        }
+        {
+            GallerySlider s (*look, juce::Slider::RotaryHorizontalVerticalDrag, 60, 60, 0.3, "Rate");
+            placeHovered (sheet, s.slider, x, y + 18);
+            x += 70;
+            GallerySlider off (*look, juce::Slider::RotaryHorizontalVerticalDrag, 60, 60, 0.7, "Rate");
+            off.slider.setEnabled (false);
+            placeHovered (sheet, off.slider, x, y + 18);
+            x += 70;
+            GallerySlider big (*look, juce::Slider::RotaryHorizontalVerticalDrag, 90, 90, 0.6, "Depth");
+            sheet.place (big.slider, x, y + 18);
+            x += 100;
+            GallerySlider wide (*look, juce::Slider::RotaryHorizontalVerticalDrag, 60, 60, 0.8, "Rate");
+            wide.slider.setRotaryParameters (1.2f * juce::MathConstants<float>::pi, 2.8f * juce::MathConstants<float>::pi, true);
+            sheet.place (wide.slider, x, y + 18);
+        }
+    }
+
+    EXPECT_TRUE (sheet.save ("knob_looks.png"));
+}
+
+TEST (Gallery, LedAndLabelLooks)
+{
+    VkCLAF_Main defaultLook;
+    ScopedDefaultLook installed (defaultLook);
+    VkCLAF_StepLed led;
+    VkCLAF_StepLed2 filled;
+    VkCLAF_StepLedLabel lamp;
+    VkCLAF_TextLabel textLook;
+    VkKorvix_CLAF_NoteDispLabel note;
+    Sheet sheet (600, 380);
+
+    struct Setting { juce::Colour background, text; };
+    const auto place = [&sheet] (juce::LookAndFeel& look, int w, int h, Setting colours, const juce::String& text, int x, int y)
+    {
+        juce::Label label ("label", text);
+        label.setColour (juce::Label::backgroundColourId, colours.background);
+        label.setColour (juce::Label::textColourId, colours.text);
+        label.setLookAndFeel (&look);
+        label.setSize (w, h);
+        sheet.place (label, x, y);
+        label.setLookAndFeel (nullptr);
+    };
+
+    const Setting on { accent, sand }, off { accent, juce::Colours::transparentBlack }, dotOnly { juce::Colours::transparentBlack, sand };
+
+    sheet.caption ("step LED: 20 x 20 on, off, dot only; 27 x 27, 7 x 7, 6 x 6, 12 x 30, 40 x 10 on", 8, 6, 590);
+    int x = 8;
+    for (auto [w, h, colours] : { std::tuple { 20, 20, on }, { 20, 20, off }, { 20, 20, dotOnly }, { 27, 27, on }, { 7, 7, on },
+                                  { 6, 6, on }, { 12, 30, on }, { 40, 10, on } })
+    {
+        place (led, w, h, colours, "1", x, 24);
+        x += w + 12;
+    }
+
+    sheet.caption ("filled step LED 20 x 20: sand, translucent pink, transparent; step LED label 40 x 20: default, opaque, translucent", 8, 66, 590);
+    x = 8;
+    for (auto colours : { Setting { panel, sand }, Setting { panel, pink.withAlpha (0.5f) }, Setting { panel, juce::Colours::transparentBlack } })
+    {
+        place (filled, 20, 20, colours, "x", x, 84);
+        x += 28;
+    }
+    x += 20;
+    for (auto colours : { Setting { juce::Colours::transparentBlack, juce::Colours::white }, Setting { accent, sand },
+                          Setting { accentTranslucent, sand } })
+    {
+        place (lamp, 40, 20, colours, "x", x, 84);
+        x += 48;
+    }
+
+    sheet.caption ("text label: heights 20, 25, 50; a long text squeezed into 80 x 24", 8, 116, 590);
+    x = 8;
+    for (auto h : { 20, 25, 50 })
+    {
+        place (textLook, 120, h, { panel, sand }, "Swing " + juce::String (h), x, 134);
+        x += 128;
+    }
+    place (textLook, 80, 24, { panel, pink }, "A very long caption that is squeezed", x, 134);
+
+    sheet.caption ("note display: 120 x 20, 120 x 30, 40 x 30, 60 x 40 empty; default colours 80 x 25", 8, 196, 590);
+    x = 8;
+    for (auto [w, h, text] : { std::tuple { 120, 20, "C#3" }, { 120, 30, "A-1" }, { 40, 30, "G9" }, { 60, 40, "" } })
+    {
+        place (note, w, h, { accent, sand }, text, x, 214);
+        x += w + 12;
+    }
+    {
+        juce::Label plainLabel ("label", "F#2");
+        plainLabel.setLookAndFeel (&note);
+        plainLabel.setSize (80, 25);
+        sheet.place (plainLabel, x, 214);
+        plainLabel.setLookAndFeel (nullptr);
+    }
+
+    EXPECT_TRUE (sheet.save ("led_and_label_looks.png"));
 }

@@ -4,7 +4,8 @@
 //
 // A NaN slider value becomes a NaN position, which the framework's own slider drawing cannot
 // take (it overflows integers); looks that leave slider drawing to the framework get every
-// other value, looks that draw sliders themselves get NaN too (for the kinds they draw).
+// other value, looks that draw sliders themselves get NaN too, and NaN, infinite and huge
+// positions and angles, for the kind of slider (linear or rotary) they draw.
 
 #include "LookBench.h"
 #include "LookRegistry.h"
@@ -23,8 +24,8 @@ namespace
     const auto nanF = std::numeric_limits<float>::quiet_NaN();
     const auto infF = std::numeric_limits<float>::infinity();
 
-    const std::vector<juce::Point<int>> sizes { { 0, 0 }, { 1, 1 }, { 1, 500 }, { 5000, 2 }, { 3, 3 },
-                                                { 0, 40 }, { 40, 0 }, { 300, 7 } };
+    const std::vector<juce::Point<int>> sizes { { 0, 0 }, { 1, 1 }, { 3, 3 }, { 0, 40 }, { 40, 0 }, { 300, 7 },
+                                                { 5000, 2 }, { 1, 500 } };
 
     const std::vector<double> sliderValues { 0.5, 0.0, nanD, infD, -infD, 1.0e12, -1.0e12, 1.0e300, -1.0e300,
                                              std::numeric_limits<double>::max(),
@@ -51,8 +52,8 @@ namespace
                 if (entry.name == GetParam())
                 {
                     look = entry.make();
-                    drawsLinear = entry.drawsLinearSliders();
-                    drawsRotary = entry.drawsRotarySliders();
+                    drawsLinear = entry.drawsSliders && differsFromTheFramework (juce::Slider::LinearHorizontal);
+                    drawsRotary = entry.drawsSliders && differsFromTheFramework (juce::Slider::Rotary);
                 }
 
             ASSERT_NE (look, nullptr);
@@ -72,22 +73,68 @@ namespace
             component.setLookAndFeel (nullptr);
         }
 
-        // Slider values for this look and style: NaN only when the look draws that kind itself.
-        std::vector<double> sliderValuesForLook (const juce::Slider& slider) const
+        // Whether the look draws sliders of this style itself rather than leaving them to the
+        // framework: a look that draws one kind (linear or rotary) inherits the other.
+        bool drawsItself (juce::Slider::SliderStyle style) const
         {
-            const bool drawnByTheLook = slider.isRotary() ? drawsRotary
-                                                          : drawsLinear && slider.getSliderStyle() != juce::Slider::IncDecButtons;
+            if (style == juce::Slider::IncDecButtons)
+                return false;
+
+            const auto rotary = style == juce::Slider::Rotary || style == juce::Slider::RotaryHorizontalDrag
+                             || style == juce::Slider::RotaryVerticalDrag || style == juce::Slider::RotaryHorizontalVerticalDrag;
+            return rotary ? drawsRotary : drawsLinear;
+        }
+
+        bool differsFromTheFramework (juce::Slider::SliderStyle style) const
+        {
+            juce::Slider slider (style, juce::Slider::NoTextBox);
+            const auto draw = [&slider] (juce::LookAndFeel& lookAndFeel)
+            {
+                slider.setLookAndFeel (&lookAndFeel);
+                slider.setRange (0.0, 1.0);
+                slider.setValue (0.3, juce::dontSendNotification);
+                slider.setSize (120, 30);
+                auto image = render (slider, juce::Colours::black);
+                slider.setLookAndFeel (nullptr);
+                return image;
+            };
+
+            juce::LookAndFeel_V4 framework;
+            return ! imagesEqual (draw (*look), draw (framework));
+        }
+
+        // A NaN value through the slider's own paint trips the framework's checks of its
+        // positions before the look sees it: the look is handed the slider directly instead.
+        void sweepDirectly (juce::Slider& slider)
+        {
+            for (auto size : sizes)
+            {
+                slider.setSize (size.x, size.y);
+                juce::Image image (juce::Image::ARGB, juce::jmax (1, size.x), juce::jmax (1, size.y), true);
+                juce::Graphics g (image);
+                const auto nan = std::numeric_limits<float>::quiet_NaN();
+
+                if (slider.isRotary())
+                    look->drawRotarySlider (g, 0, 0, size.x, size.y, nan, 1.2f * juce::MathConstants<float>::pi,
+                                            2.8f * juce::MathConstants<float>::pi, slider);
+                else
+                    look->drawLinearSlider (g, 0, 0, size.x, size.y, nan, nan, nan, slider.getSliderStyle(), slider);
+            }
+        }
+
+        // Slider values for this look: NaN only when the look draws sliders of this style itself.
+        std::vector<double> sliderValuesForLook (juce::Slider::SliderStyle style) const
+        {
             std::vector<double> values;
             for (auto v : sliderValues)
-                if (drawnByTheLook || ! std::isnan (v))
+                if (drawsItself (style) || ! std::isnan (v))
                     values.push_back (v);
             return values;
         }
 
         std::unique_ptr<VkCLAF_Base> look;
         std::unique_ptr<ScopedDefaultLook> installed;
-        bool drawsLinear = false;
-        bool drawsRotary = false;
+        bool drawsLinear = false, drawsRotary = false;
     };
 
     class TestBubble : public juce::BubbleComponent
@@ -136,9 +183,23 @@ TEST_P (LookSweep, Sliders)
                 juce::Slider slider (style, textBox);
                 slider.setRange (low, high);
 
-                for (auto value : sliderValuesForLook (slider))
+                for (auto value : sliderValuesForLook (style))
                 {
-                    if (style == Style::TwoValueHorizontal || style == Style::ThreeValueVertical)
+                    const auto multiValue = style == Style::TwoValueHorizontal || style == Style::ThreeValueVertical;
+
+                    // The framework checks that a multi-value slider's range is in order, which
+                    // NaN never is: NaN reaches the looks through the single-value styles.
+                    if (std::isnan (value))
+                    {
+                        if (! multiValue)
+                        {
+                            slider.setValue (value, juce::dontSendNotification);
+                            sweepDirectly (slider);
+                        }
+                        continue;
+                    }
+
+                    if (multiValue)
                         slider.setMinAndMaxValues (-value, value, juce::dontSendNotification);
 
                     if (style != Style::TwoValueHorizontal)
@@ -162,24 +223,37 @@ TEST_P (LookSweep, SliderDrawingWithNonFinitePositions)
         juce::Image image (juce::Image::ARGB, juce::jmax (1, size.x), juce::jmax (1, size.y), true);
         juce::Graphics g (image);
 
-        for (auto pos : { nanF, 0.0f, static_cast<float> (size.x) })
+        for (auto pos : { nanF, infF, -infF, 1.0e12f, -1.0e12f, 0.0f, static_cast<float> (size.x) })
         {
+            const auto extreme = ! (std::abs (pos) < 1.0e6f);
+
             for (auto style : { juce::Slider::LinearHorizontal, juce::Slider::LinearVertical, juce::Slider::LinearBar })
             {
-                if (std::isnan (pos) && ! drawsLinear)
-                    break;
+                if (extreme && ! drawsItself (style))
+                    continue;
 
                 slider.setSliderStyle (style);
                 look->drawLinearSlider (g, 0, 0, size.x, size.y, pos, pos, pos, style, slider);
             }
 
-            if (std::isnan (pos) && ! drawsRotary)
+            if (extreme && ! drawsItself (juce::Slider::Rotary))
                 continue;
 
             slider.setSliderStyle (juce::Slider::Rotary);
             look->drawRotarySlider (g, 0, 0, size.x, size.y, pos / juce::jmax (1.0f, static_cast<float> (size.x)),
                                     1.2f * pi, 2.8f * pi, slider);
         }
+
+        // Rotary angles that are not finite or far beyond a turn, for the looks that draw knobs.
+        if (drawsItself (juce::Slider::Rotary))
+            for (auto [start, end] : { std::pair { nanF, 2.8f * pi }, { 1.2f * pi, infF }, { -infF, infF },
+                                       { 1.0e12f, -1.0e12f }, { 1.0e7f, 1.0e7f + 10.0f }, { 0.0f, 1.0e12f } })
+                for (auto pos : { 0.0f, 0.25f, 0.5f, 1.0f, nanF })
+                {
+                    slider.setSliderStyle (juce::Slider::Rotary);
+                    look->drawRotarySlider (g, 0, 0, size.x, size.y, pos, start, end, slider);
+                    look->drawRotarySlider (g, -size.x, 7, size.x, size.y, pos, start, end, slider);
+                }
     }
 
     for (auto size : sizes)

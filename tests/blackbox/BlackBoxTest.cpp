@@ -2,7 +2,7 @@
 // parameters, the MIDI it plays and the MIDI it takes in.
 
 #include "VkExpectedParameters.h"
-#include "VkVstHost.h"
+#include "VkPluginUnderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +26,7 @@ namespace
 
     std::unique_ptr<VkVstHost> loadPlugin (int blockSize = 512)
     {
-        auto host = std::make_unique<VkVstHost>();
-        std::string error;
-
-        if (! host->load (VK_PLUGIN_PATH, error))
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-
-        host->setTempo (120.0);
-        host->prepare (sampleRate, blockSize);
-        return host;
+        return vktest::loadPlugin (blockSize, sampleRate);
     }
 
     void play (VkVstHost& host, int numBlocks, int blockSize)

@@ -251,8 +251,13 @@ TEST_P (LookSweep, PopupMenus)
                                      &icon, &itemColour);
         }
 
-        look->drawPopupMenuBackground (g, area.getWidth(), area.getHeight());
-        look->drawPopupMenuSectionHeader (g, area, "Header");
+        // The framework never asks for a menu of negative size, and its own drawing of these
+        // two asserts on one; the items above are the looks' own and must take anything.
+        if (area.getWidth() >= 0 && area.getHeight() >= 0)
+        {
+            look->drawPopupMenuBackground (g, area.getWidth(), area.getHeight());
+            look->drawPopupMenuSectionHeader (g, area, "Header");
+        }
     }
 
     for (int standard : { -10, 0, 1, 2, 24, 100000 })
@@ -361,10 +366,9 @@ TEST_P (LookSweep, ShadedPath)
     std::vector<juce::Path> paths (5);
     paths[1].addRectangle (0.0f, 0.0f, 20.0f, 10.0f);
     paths[2].addRoundedRectangle (0.0f, 0.0f, 5000.0f, 2.0f, 3.0f);
-    paths[3].startNewSubPath (0.0f, 0.0f);
-    paths[3].lineTo (nanF, 5.0f);
-    paths[3].lineTo (5.0f, infF);
-    paths[3].closeSubPath();
+    // Built without lineTo, whose coordinate check would (rightly) stop the test first.
+    paths[3].addRectangle (nanF, 0.0f, 5.0f, 5.0f);
+    paths[3].addRectangle (0.0f, 0.0f, 5.0f, infF);
     paths[4].addRectangle (-1.0e30f, -1.0e30f, 2.0e30f, 2.0e30f);
 
     for (const auto& path : paths)

@@ -3,6 +3,7 @@
 
 #include "PluginSettingState.h"
 #include "VkStateXmlReader.h"
+#include "VkTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
         if (const char* previous = std::getenv ("HOME"))
             savedHome = previous;
 
-        ASSERT_TRUE (home.createDirectory());
+        ASSERT_TRUE (home.isDirectory());
         ASSERT_EQ (::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1), 0);
 
         // Stop here, before anything is written, unless the settings land in the temporary home.
@@ -36,8 +37,6 @@ protected:
             ::setenv ("HOME", savedHome->c_str(), 1);
         else
             ::unsetenv ("HOME");
-
-        home.deleteRecursively();
     }
 
     static juce::File file() { return PluginSettingState::settingsFileLocation(); }
@@ -50,9 +49,10 @@ protected:
 
     static std::string contents()
     {
+        // The bytes as they are: a broken file need not be UTF-8 text.
         juce::MemoryBlock data;
         file().loadFileAsData (data);
-        return data.toString().toStdString();
+        return { static_cast<const char*> (data.getData()), data.getSize() };
     }
 
     static std::unique_ptr<juce::XmlElement> parsed()
@@ -85,8 +85,8 @@ protected:
         return names;
     }
 
-    const juce::File home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                               .getNonexistentChildFile ("vk_settings_home", "");
+    const vktest::TempFolder homeFolder { "vk-settings-home" };
+    const juce::File home { homeFolder.path() };
 
 private:
     std::optional<std::string> savedHome;

@@ -21,6 +21,13 @@ target_compile_definitions(vk_juce_config INTERFACE
     JUCE_MODAL_LOOPS_PERMITTED=0
     JUCE_VST3_CAN_REPLACE_VST2=0)
 
+# The address configuration is also the one with the framework's assertions live: they are
+# logged (not only in debug builds), and the tests turn every logged assertion into a failure
+# (tests/support/VkJuceAssertions.cpp). The flag applies to all code of that build folder.
+if(VK_CONFIG STREQUAL "address")
+    target_compile_definitions(vk_juce_config INTERFACE JUCE_LOG_ASSERTIONS=1)
+endif()
+
 add_library(vk_juce_headers INTERFACE)
 target_include_directories(vk_juce_headers SYSTEM INTERFACE "${JUCE_MODULES_DIR}")
 target_compile_definitions(vk_juce_headers INTERFACE

@@ -5,7 +5,8 @@
 # of the configurations it names (default: the plain one).
 #
 # Every test process gets a home folder of its own (tests/support/VkTestMain.cpp), unless the
-# test brings its own main.
+# test brings its own main. A test that links the framework (vk_juce) fails on any framework
+# assertion in the configuration where assertions are live (address).
 #
 # XVFB: the test needs an X display. It runs on the display that the test command started for
 # the whole run (DISPLAY, shared by every display test), or, run on its own without one, on a
@@ -19,6 +20,11 @@ add_library(vk_test_support STATIC
 target_include_directories(vk_test_support PUBLIC "${PROJECT_SOURCE_DIR}/tests/support")
 target_link_libraries(vk_test_support PUBLIC GTest::gtest)
 vk_strict_warnings(vk_test_support)
+
+# An object library: its static initialiser must reach every executable that links it.
+add_library(vk_test_juce_assertions OBJECT "${PROJECT_SOURCE_DIR}/tests/support/VkJuceAssertions.cpp")
+target_link_libraries(vk_test_juce_assertions PUBLIC vk_juce_headers GTest::gtest)
+vk_strict_warnings(vk_test_juce_assertions)
 
 function(vk_add_gtest)
     cmake_parse_arguments(T "XVFB" "NAME;TIMEOUT" "SOURCES;LIBS;CONFIGS;LABELS" ${ARGN})
@@ -34,6 +40,9 @@ function(vk_add_gtest)
     add_executable(${T_NAME} ${T_SOURCES})
     # vk_test_support before gtest_main: its main is the one that is used.
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vk_test_support GTest::gtest GTest::gmock)
+    if("vk_juce" IN_LIST T_LIBS)
+        target_link_libraries(${T_NAME} PRIVATE vk_test_juce_assertions)
+    endif()
     vk_strict_warnings(${T_NAME})
     if(T_XVFB)
         add_test(NAME ${T_NAME} COMMAND "${PROJECT_SOURCE_DIR}/scripts/with-display" $<TARGET_FILE:${T_NAME}>)

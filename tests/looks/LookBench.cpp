@@ -234,6 +234,42 @@ namespace LookBench
         return ::testing::AssertionSuccess();
     }
 
+    juce::Rectangle<int> inkBounds (const juce::Image& image, juce::Colour background, juce::Rectangle<int> area)
+    {
+        if (area.isEmpty())
+            area = image.getBounds();
+
+        area = area.getIntersection (image.getBounds());
+        int left = area.getRight(), top = area.getBottom(), right = area.getX() - 1, bottom = area.getY() - 1;
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                if (image.getPixelAt (x, y) != background)
+                {
+                    left = juce::jmin (left, x);
+                    right = juce::jmax (right, x);
+                    top = juce::jmin (top, y);
+                    bottom = juce::jmax (bottom, y);
+                }
+
+        if (right < left)
+            return {};
+
+        return { left, top, right - left + 1, bottom - top + 1 };
+    }
+
+    float inkArea (const juce::Image& image, juce::Rectangle<int> region)
+    {
+        region = region.getIntersection (image.getBounds());
+        float area = 0.0f;
+
+        for (int y = region.getY(); y < region.getBottom(); ++y)
+            for (int x = region.getX(); x < region.getRight(); ++x)
+                area += image.getPixelAt (x, y).getFloatAlpha();
+
+        return area;
+    }
+
     std::vector<juce::Point<float>> pathPoints (const juce::Path& path)
     {
         std::vector<juce::Point<float>> points;

@@ -4,7 +4,8 @@
 //
 // A NaN slider value becomes a NaN position, which the framework's own slider drawing cannot
 // take (it overflows integers); looks that leave slider drawing to the framework get every
-// other value, looks that draw sliders themselves get NaN too.
+// other value, looks that draw sliders themselves get NaN too (LookRegistry below keeps that
+// flag true to what each look draws).
 
 #include "LookBench.h"
 #include "LookRegistry.h"
@@ -375,6 +376,41 @@ TEST_P (LookSweep, ShadedPath)
         for (auto height : { 0.0f, 1.0e-30f, 0.5f, 1.0f, 1.6f, 2.0f, 5000.0f, 1.0e30f, nanF, infF, -infF })
             for (auto colour : { juce::Colours::white, juce::Colours::transparentBlack, juce::Colour (0x80ff8040) })
                 look->drawShadedPath (g, path, colour, height);
+}
+
+// The sweep gives NaN slider values only to looks registered as drawing sliders themselves, so
+// that flag must be true exactly for the looks whose sliders differ from the framework's.
+TEST (LookRegistry, LooksThatDrawSlidersAreFlagged)
+{
+    const auto paintSliders = [] (juce::LookAndFeel& look)
+    {
+        juce::Slider linear (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
+        juce::Slider rotary (juce::Slider::RotaryHorizontalVerticalDrag, juce::Slider::NoTextBox);
+        juce::Image image (juce::Image::ARGB, 120, 60, true);
+        juce::Graphics g (image);
+
+        for (auto* slider : { &linear, &rotary })
+        {
+            slider->setLookAndFeel (&look);
+            slider->setRange (0.0, 1.0);
+            slider->setValue (0.3);
+            slider->setSize (120, 30);
+            slider->paintEntireComponent (g, true);
+            g.setOrigin (0, 30);
+            slider->setLookAndFeel (nullptr);
+        }
+        return image;
+    };
+
+    juce::LookAndFeel_V4 framework;
+    const auto frameworkSliders = paintSliders (framework);
+
+    for (const auto& entry : allLooks())
+    {
+        const auto look = entry.make();
+        const bool drawnByTheLook = ! imagesEqual (paintSliders (*look), frameworkSliders);
+        EXPECT_EQ (entry.drawsSliders, drawnByTheLook) << entry.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (AllLooks, LookSweep, ::testing::ValuesIn (allLookNames()),

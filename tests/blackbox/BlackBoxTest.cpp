@@ -20,8 +20,11 @@
 
 namespace
 {
-    constexpr int pitch0 = 1, pattern = 30, chainerOnOff = 31, chainerSize = 32,
-                  chainerStep1 = 34, midiInput = 50, transpose = 53;
+    // Indices as the host sees them, looked up in the expected list by id.
+    const int pitch0 = vktest::expectedIndex ("reza_pitch_step0"), pattern = vktest::expectedIndex ("pattern_snapshot"),
+              chainerOnOff = vktest::expectedIndex ("chainer_onoff"), chainerSize = vktest::expectedIndex ("chainer_size"),
+              chainerStep1 = vktest::expectedIndex ("chainer_step1"), midiInput = vktest::expectedIndex ("midiinput_input"),
+              transpose = vktest::expectedIndex ("global_transp");
     constexpr double sampleRate = 44100.0;
 
     std::unique_ptr<VkVstHost> loadPlugin (int blockSize = 512)

@@ -9,7 +9,7 @@
 
 namespace
 {
-    constexpr int pitch0 = 1, prob = 29, pattern = 30;
+    constexpr int pitch0 = VkParams::rezaPitch0, prob = VkParams::rezaProb, pattern = VkParams::patternSnapshot;
 
     // Twelve distinct patterns: pattern q has pitch q and probability (q + 1) / 16; the last
     // one selected is pattern 7.

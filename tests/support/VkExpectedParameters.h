@@ -50,4 +50,16 @@ namespace vktest
         e.push_back ({ "global_clock", "Global Clock", 17, 5 });
         return e;
     }
+
+    /** The index of an id in the expected list, -1 when it is not there. */
+    inline int expectedIndex (const std::string& id)
+    {
+        const auto e = expectedParameters();
+
+        for (size_t i = 0; i < e.size(); ++i)
+            if (e[i].id == id)
+                return (int) i;
+
+        return -1;
+    }
 }

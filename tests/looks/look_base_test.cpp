@@ -13,8 +13,11 @@
 #include <VkCLAF_Main.h>
 #include <VkLookHelpers.h>
 
+#include <gtest/gtest-spi.h>
+
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace LookBench;
 
@@ -422,3 +425,33 @@ TEST (AlphaByte, TruncatesFractionTimes255996)
 
     EXPECT_EQ (VkLookHelpers::withAlphaFraction (juce::Colour (0xff123456), 0.95f), juce::Colour (0xf3123456));
 }
+
+#if JUCE_LOG_ASSERTIONS
+// The configuration with live framework assertions: an assertion fails the running test, and
+// the framework's own check catches a look destroyed while a control still uses it.
+namespace
+{
+    void fireAnAssertion()
+    {
+        jassertfalse;
+    }
+
+    void destroyALookInUse()
+    {
+        auto look = std::make_unique<VkCLAF_Main>();
+        juce::TextButton button ("In use");
+        button.setLookAndFeel (look.get());
+        look.reset();
+    }
+}
+
+TEST (Assertions, AFrameworkAssertionFailsTheRunningTest)
+{
+    EXPECT_NONFATAL_FAILURE (fireAnAssertion(), "JUCE Assertion failure in look_base_test.cpp");
+}
+
+TEST (Assertions, ALookDestroyedWhileInUseIsReported)
+{
+    EXPECT_NONFATAL_FAILURE (destroyALookInUse(), "JUCE Assertion failure in juce_LookAndFeel.cpp");
+}
+#endif

@@ -19,8 +19,13 @@ namespace
         {
             if (message.startsWith ("JUCE Assertion failure"))
             {
+                // "JUCE Assertion failure in <file>:<line>": reported at that place.
+                const auto place = message.fromLastOccurrenceOf (" in ", false, false);
+                const auto file = place.upToLastOccurrenceOf (":", false, false);
+                const auto line = place.fromLastOccurrenceOf (":", false, false).getIntValue();
+
                 if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
-                    ADD_FAILURE() << message;
+                    ADD_FAILURE_AT (file.toRawUTF8(), line) << message;
                 else
                     failedOutsideTests = true;   // before or after the tests: fail the run instead
             }

@@ -92,7 +92,7 @@ namespace vktest
 // of its own so that the settings file never touches the real one.
 int main (int argc, char** argv)
 {
-    vktest::PrivateHome home;
+    static vktest::PrivateHome home;   // removed on exit() too, not only on return
     juce::ScopedJuceInitialiser_GUI juce;
     testing::InitGoogleTest (&argc, argv);
     return RUN_ALL_TESTS();

@@ -7,7 +7,9 @@
 
 int main (int argc, char** argv)
 {
-    vktest::PrivateHome home;
+    // Static, so that it is removed on exit() too (the framework leaves that way on a lost
+    // X connection), not only on return.
+    static vktest::PrivateHome home;
     ::testing::InitGoogleTest (&argc, argv);
     return RUN_ALL_TESTS();
 }

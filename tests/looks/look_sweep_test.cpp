@@ -6,6 +6,9 @@
 // take (it overflows integers); looks that leave slider drawing to the framework get every
 // other value, looks that draw sliders themselves get NaN too (LookRegistry below keeps that
 // flag true to what each look draws).
+//
+// Deliberate faults these tests were shown to catch:
+// - VkCLAF_Main registered as drawing sliders: LookRegistry.LooksThatDrawSlidersAreFlagged
 
 #include "LookBench.h"
 #include "LookRegistry.h"

@@ -1,9 +1,8 @@
 # How the project uses JUCE.
 #
 # The project's libraries (engine, processor, looks, gui) compile against JUCE's headers only,
-# through vk_juce_headers. JUCE's module code is compiled exactly once per executable or
-# plug-in: by vk_juce for the tests, tools and benchmarks, and by the plug-in target itself.
-# Both see the same configuration flags and the same module set, so class layouts agree.
+# through vk_juce_headers. JUCE's module code is compiled once per build folder, into vk_juce:
+# the shared-code library that the plug-in, the tests, the tools and the benchmarks all link.
 
 set(VK_JUCE_MODULES
     juce_core juce_events juce_data_structures juce_graphics juce_gui_basics juce_gui_extra
@@ -22,6 +21,13 @@ target_compile_definitions(vk_juce_config INTERFACE
     JUCE_MODAL_LOOPS_PERMITTED=0
     JUCE_VST3_CAN_REPLACE_VST2=0)
 
+# The address configuration is also the one with the framework's assertions live: they are
+# logged (not only in debug builds), and the tests turn every logged assertion into a failure
+# (tests/support/VkJuceAssertions.cpp). The flag applies to all code of that build folder.
+if(VK_CONFIG STREQUAL "address")
+    target_compile_definitions(vk_juce_config INTERFACE JUCE_LOG_ASSERTIONS=1)
+endif()
+
 add_library(vk_juce_headers INTERFACE)
 target_include_directories(vk_juce_headers SYSTEM INTERFACE "${JUCE_MODULES_DIR}")
 target_compile_definitions(vk_juce_headers INTERFACE
@@ -33,7 +39,7 @@ foreach(module IN LISTS VK_JUCE_MODULES)
 endforeach()
 target_link_libraries(vk_juce_headers INTERFACE vk_juce_config)
 
-# JUCE's module code for everything that is not the plug-in.
+# JUCE's module code, for the plug-in and everything else.
 add_library(vk_juce STATIC)
 target_link_libraries(vk_juce
     PRIVATE
@@ -42,6 +48,8 @@ target_link_libraries(vk_juce
     PUBLIC
         vk_juce_headers)
 target_compile_definitions(vk_juce PUBLIC JUCE_STANDALONE_APPLICATION=0)
+# What the framework's accessibility layer reports as the application's name.
+target_compile_definitions(vk_juce PRIVATE JucePlugin_Name="VK-Korvix_free")
 # JUCE's own sources warn; they are not the project's to fix.
 target_compile_options(vk_juce PRIVATE -w)
 

@@ -4,6 +4,7 @@
 
 #include "VkkorvixAudioProcessor.h"
 
+#include "VkTempFolder.h"
 #include "VkTestPlayHead.h"
 
 #include <benchmark/benchmark.h>
@@ -92,10 +93,7 @@ BENCHMARK (BM_EmptyProcessor)->Arg (64)->Arg (512);
 int main (int argc, char** argv)
 {
     // The processor reads and may write its settings file; keep it out of the real home.
-    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vk-processor-bench");
-    home.createDirectory();
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
+    vktest::PrivateHome home;
 
     juce::ScopedJuceInitialiser_GUI juce;
     benchmark::Initialize (&argc, argv);

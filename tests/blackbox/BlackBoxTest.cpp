@@ -2,7 +2,7 @@
 // parameters, the MIDI it plays and the MIDI it takes in.
 
 #include "VkExpectedParameters.h"
-#include "VkVstHost.h"
+#include "VkPluginUnderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +20,16 @@
 
 namespace
 {
-    constexpr int pitch0 = 1, pattern = 30, chainerOnOff = 31, chainerSize = 32,
-                  chainerStep1 = 34, midiInput = 50, transpose = 53;
+    // Indices as the host sees them, looked up in the expected list by id.
+    const int pitch0 = vktest::expectedIndex ("reza_pitch_step0"), pattern = vktest::expectedIndex ("pattern_snapshot"),
+              chainerOnOff = vktest::expectedIndex ("chainer_onoff"), chainerSize = vktest::expectedIndex ("chainer_size"),
+              chainerStep1 = vktest::expectedIndex ("chainer_step1"), midiInput = vktest::expectedIndex ("midiinput_input"),
+              transpose = vktest::expectedIndex ("global_transp");
     constexpr double sampleRate = 44100.0;
 
     std::unique_ptr<VkVstHost> loadPlugin (int blockSize = 512)
     {
-        auto host = std::make_unique<VkVstHost>();
-        std::string error;
-
-        if (! host->load (VK_PLUGIN_PATH, error))
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-
-        host->setTempo (120.0);
-        host->prepare (sampleRate, blockSize);
-        return host;
+        return vktest::loadPlugin (blockSize, sampleRate);
     }
 
     void play (VkVstHost& host, int numBlocks, int blockSize)

@@ -1,3 +1,4 @@
+#include "VkExpectedParameters.h"
 #include "VkParamTable.h"
 
 #include <gtest/gtest.h>
@@ -23,98 +24,38 @@ TEST (ParamTable, HasFiftyEightRowsFromSeqTypeToGlobalClock)
     EXPECT_EQ (unique.size(), 58u);
 }
 
-TEST (ParamTable, NumberedFamiliesRunWithoutSeparator)
+// Every row against the list a host must see: id, name, a linear range from 0 with its end,
+// whole steps or continuous, the default, and paramMax.
+TEST (ParamTable, EveryRowIsTheExpectedParameter)
 {
     VkParamTable table;
     VkParams::fillTable (table);
+    const auto expected = vktest::expectedParameters();
+    ASSERT_EQ (table.ids.size(), (int) expected.size());
 
-    for (int k = 0; k <= 6; ++k)
+    for (int i = 0; i < table.ids.size(); ++i)
     {
-        EXPECT_EQ (table.ids[1 + k], "reza_pitch_step" + juce::String (k));
-        EXPECT_EQ (table.names[1 + k], "Reza Pitch" + juce::String (k));
+        const auto& e = expected[(size_t) i];
+        EXPECT_EQ (table.ids[i], juce::String (e.id)) << i;
+        EXPECT_EQ (table.names[i], juce::String (e.name)) << i;
+        EXPECT_EQ (table.ranges[i].start, 0.0f) << e.id;
+        EXPECT_EQ (table.ranges[i].end, e.end) << e.id;
+        EXPECT_EQ (table.ranges[i].interval, e.stepped ? 1.0f : 0.0f) << e.id;
+        EXPECT_EQ (table.ranges[i].skew, 1.0f) << e.id;
+        EXPECT_EQ (table.defaults[i], e.defaultPlain) << e.id;
+        EXPECT_EQ (VkParams::paramMax (i), e.end) << e.id;
+        EXPECT_EQ (VkParams::indexOf (e.id), i) << e.id;
     }
 
+    // Numbered families run without a separator and stop at their last number.
     EXPECT_EQ (VkParams::indexOf ("reza_pitch_step7"), -1);
-    EXPECT_EQ (table.ids[8], "reza_stepbehave1");
-    EXPECT_EQ (table.names[13], "Reza Step 0 Behave1");
-    EXPECT_EQ (table.names[19], "Reza Step 0 Behave7");
-    EXPECT_EQ (table.ids[24], "reza_knobrange5");
-    EXPECT_EQ (table.ids[29], "reza_prob1");
-    EXPECT_EQ (table.names[29], "Reza Prob");
-    EXPECT_EQ (table.ids[34], "chainer_step1");
-    EXPECT_EQ (table.ids[49], "chainer_step16");
-    EXPECT_EQ (table.names[49], "Chainer Step16");
-    EXPECT_EQ (table.names[50], "MidiInput OnOff");
-    EXPECT_EQ (table.names[53], "Transpose");
-}
-
-TEST (ParamTable, RangeEndsStepsAndDefaults)
-{
-    struct Row { const char* id; float end; bool stepped; float defaultValue; };
-
-    const Row rows[] = {
-        { "seqtype", 4, true, 0 },               { "reza_pitch_step3", 12, true, 0 },
-        { "reza_stepbehave2", 1, false, 0.5f },  { "reza_step0behave7", 1, false, 0.5f },
-        { "reza_knobrange1", 1, false, 0 },      { "reza_knobrange3", 1, false, 1 },
-        { "reza_knobrange5", 1, false, 0 },      { "reza_velorange1", 1, false, 0 },
-        { "reza_velorange2", 1, false, 1 },      { "reza_gaterange1", 1, false, 0 },
-        { "reza_gaterange2", 1, false, 1 },      { "reza_prob1", 1, false, 1 },
-        { "pattern_snapshot", 11, true, 0 },     { "chainer_onoff", 1, true, 0 },
-        { "chainer_size", 15, true, 3 },         { "chainer_speed", 5, true, 2 },
-        { "chainer_step9", 11, true, 0 },        { "midiinput_input", 1, true, 0 },
-        { "midi_mute", 1, true, 0 },             { "global_goct", 5, true, 2 },
-        { "global_transp", 24, true, 12 },       { "global_swing", 1, false, 0 },
-        { "global_root", 12, true, 0 },          { "global_scale", 23, true, 0 },
-        { "global_clock", 17, true, 5 },
-    };
-
-    VkParamTable table;
-    VkParams::fillTable (table);
-
-    for (const auto& row : rows)
-    {
-        const int index = VkParams::indexOf (row.id);
-        ASSERT_GE (index, 0) << row.id;
-        EXPECT_EQ (table.ranges[index].start, 0.0f) << row.id;
-        EXPECT_EQ (table.ranges[index].end, row.end) << row.id;
-        EXPECT_EQ (table.ranges[index].interval, row.stepped ? 1.0f : 0.0f) << row.id;
-        EXPECT_EQ (table.ranges[index].skew, 1.0f) << row.id;
-        EXPECT_EQ (table.defaults[index], row.defaultValue) << row.id;
-        EXPECT_EQ (VkParams::paramMax (index), row.end) << row.id;
-    }
+    EXPECT_EQ (VkParams::indexOf ("reza_pitch_step_0"), -1);
+    EXPECT_EQ (VkParams::paramMax (-1), 1.0f);
+    EXPECT_EQ (VkParams::paramMax (58), 1.0f);
 
     // Normalised defaults: plain / range end.
     EXPECT_FLOAT_EQ (table.defaults[32] / VkParams::paramMax (32), 0.2f);
     EXPECT_FLOAT_EQ (table.defaults[57] / VkParams::paramMax (57), 5.0f / 17.0f);
-}
-
-TEST (ParamTable, ParamMaxMatchesEveryRangeEnd)
-{
-    VkParamTable table;
-    VkParams::fillTable (table);
-
-    // The range ends by index, as the parameter list gives them.
-    std::vector<float> ends (58, 1.0f);
-    ends[0] = 4;
-    for (int i = 1; i <= 7; ++i) ends[(size_t) i] = 12;
-    ends[30] = 11;
-    ends[32] = 15;
-    ends[33] = 5;
-    for (int i = 34; i <= 49; ++i) ends[(size_t) i] = 11;
-    ends[52] = 5;
-    ends[53] = 24;
-    ends[55] = 12;
-    ends[56] = 23;
-    ends[57] = 17;
-
-    for (int i = 0; i < 58; ++i)
-    {
-        EXPECT_EQ (VkParams::paramMax (i), ends[(size_t) i]) << i;
-        EXPECT_EQ (table.ranges[i].end, ends[(size_t) i]) << i;
-    }
-
-    EXPECT_EQ (VkParams::paramMax (-1), 1.0f);
-    EXPECT_EQ (VkParams::paramMax (58), 1.0f);
 }
 
 TEST (ParamTable, FillingATableWithSurplusEntriesLeavesExactlyFiftyEight)

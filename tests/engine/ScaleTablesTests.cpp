@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,34 +11,33 @@ namespace
     {
         const char* name;
         std::vector<int> intervals;   // where chromatic interval i goes
-        std::set<int> tones;          // the values that occur
     };
 
     const std::vector<ScaleRow> scaleRows = {
-        { "Chromatic",        { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 } },
-        { "Major",            { 0, 0, 2, 2, 4, 5, 5, 7, 7, 9, 9, 11 },   { 0, 2, 4, 5, 7, 9, 11 } },
-        { "Double Major",     { 0, 0, 1, 1, 4, 5, 5, 7, 7, 8, 8, 11 },   { 0, 1, 4, 5, 7, 8, 11 } },
-        { "Natural Minor",    { 0, 0, 2, 3, 3, 5, 5, 7, 8, 8, 10, 10 },  { 0, 2, 3, 5, 7, 8, 10 } },
-        { "Harmonic Minor",   { 0, 0, 2, 3, 3, 5, 5, 7, 8, 8, 11, 11 },  { 0, 2, 3, 5, 7, 8, 11 } },
-        { "Melodic Minor",    { 0, 0, 2, 3, 3, 5, 5, 7, 7, 9, 11, 11 },  { 0, 2, 3, 5, 7, 9, 11 } },
-        { "Dorian",           { 0, 0, 2, 3, 3, 5, 5, 7, 7, 9, 10, 10 },  { 0, 2, 3, 5, 7, 9, 10 } },
-        { "Phrygian",         { 0, 1, 1, 3, 3, 5, 5, 7, 8, 8, 10, 10 },  { 0, 1, 3, 5, 7, 8, 10 } },
-        { "Lydian",           { 0, 0, 2, 2, 4, 4, 6, 7, 7, 9, 9, 11 },   { 0, 2, 4, 6, 7, 9, 11 } },
-        { "Mixolydian",       { 0, 0, 2, 2, 4, 5, 5, 7, 7, 9, 10, 10 },  { 0, 2, 4, 5, 7, 9, 10 } },
-        { "Major Pentatonic", { 0, 0, 2, 2, 4, 4, 4, 7, 7, 9, 9, 9 },    { 0, 2, 4, 7, 9 } },
-        { "Minor Pentatonic", { 0, 0, 0, 3, 3, 5, 5, 7, 7, 7, 10, 10 },  { 0, 3, 5, 7, 10 } },
-        { "Wholetone",        { 0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10 },  { 0, 2, 4, 6, 8, 10 } },
-        { "Altered",          { 0, 1, 1, 3, 3, 4, 6, 6, 8, 8, 10, 10 },  { 0, 1, 3, 4, 6, 8, 10 } },
-        { "Blues",            { 0, 0, 0, 3, 3, 5, 6, 7, 7, 7, 10, 10 },  { 0, 3, 5, 6, 7, 10 } },
-        { "Flamenco",         { 0, 1, 1, 4, 4, 5, 5, 7, 8, 8, 11, 11 },  { 0, 1, 4, 5, 7, 8, 11 } },
-        { "Tritone",          { 0, 1, 1, 1, 4, 4, 6, 6, 7, 7, 10, 10 },  { 0, 1, 4, 6, 7, 10 } },
-        { "Gipsy",            { 0, 0, 2, 3, 3, 6, 6, 7, 8, 8, 10, 10 },  { 0, 2, 3, 6, 7, 8, 10 } },
-        { "Insen",            { 0, 1, 1, 5, 5, 5, 7, 7, 8, 8, 10, 10 },  { 0, 1, 5, 7, 8, 10 } },
-        { "Iwato",            { 0, 1, 1, 1, 5, 5, 6, 6, 6, 10, 10, 10 }, { 0, 1, 5, 6, 10 } },
-        { "Ryukyu",           { 0, 0, 4, 4, 4, 5, 5, 7, 7, 7, 11, 11 },  { 0, 4, 5, 7, 11 } },
-        { "Octatonic w-h",    { 0, 0, 2, 3, 3, 5, 6, 6, 8, 9, 9, 11 },   { 0, 2, 3, 5, 6, 8, 9, 11 } },
-        { "Octatonic h-w",    { 0, 1, 3, 3, 4, 6, 6, 7, 7, 9, 10, 10 },  { 0, 1, 3, 4, 6, 7, 9, 10 } },
-        { "Ichikosucho",      { 0, 0, 2, 2, 4, 5, 6, 7, 7, 9, 9, 11 },   { 0, 2, 4, 5, 6, 7, 9, 11 } },
+        { "Chromatic",        { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 } },
+        { "Major",            { 0, 0, 2, 2, 4, 5, 5, 7, 7, 9, 9, 11 } },
+        { "Double Major",     { 0, 0, 1, 1, 4, 5, 5, 7, 7, 8, 8, 11 } },
+        { "Natural Minor",    { 0, 0, 2, 3, 3, 5, 5, 7, 8, 8, 10, 10 } },
+        { "Harmonic Minor",   { 0, 0, 2, 3, 3, 5, 5, 7, 8, 8, 11, 11 } },
+        { "Melodic Minor",    { 0, 0, 2, 3, 3, 5, 5, 7, 7, 9, 11, 11 } },
+        { "Dorian",           { 0, 0, 2, 3, 3, 5, 5, 7, 7, 9, 10, 10 } },
+        { "Phrygian",         { 0, 1, 1, 3, 3, 5, 5, 7, 8, 8, 10, 10 } },
+        { "Lydian",           { 0, 0, 2, 2, 4, 4, 6, 7, 7, 9, 9, 11 } },
+        { "Mixolydian",       { 0, 0, 2, 2, 4, 5, 5, 7, 7, 9, 10, 10 } },
+        { "Major Pentatonic", { 0, 0, 2, 2, 4, 4, 4, 7, 7, 9, 9, 9 } },
+        { "Minor Pentatonic", { 0, 0, 0, 3, 3, 5, 5, 7, 7, 7, 10, 10 } },
+        { "Wholetone",        { 0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10 } },
+        { "Altered",          { 0, 1, 1, 3, 3, 4, 6, 6, 8, 8, 10, 10 } },
+        { "Blues",            { 0, 0, 0, 3, 3, 5, 6, 7, 7, 7, 10, 10 } },
+        { "Flamenco",         { 0, 1, 1, 4, 4, 5, 5, 7, 8, 8, 11, 11 } },
+        { "Tritone",          { 0, 1, 1, 1, 4, 4, 6, 6, 7, 7, 10, 10 } },
+        { "Gipsy",            { 0, 0, 2, 3, 3, 6, 6, 7, 8, 8, 10, 10 } },
+        { "Insen",            { 0, 1, 1, 5, 5, 5, 7, 7, 8, 8, 10, 10 } },
+        { "Iwato",            { 0, 1, 1, 1, 5, 5, 6, 6, 6, 10, 10, 10 } },
+        { "Ryukyu",           { 0, 0, 4, 4, 4, 5, 5, 7, 7, 7, 11, 11 } },
+        { "Octatonic w-h",    { 0, 0, 2, 3, 3, 5, 6, 6, 8, 9, 9, 11 } },
+        { "Octatonic h-w",    { 0, 1, 3, 3, 4, 6, 6, 7, 7, 9, 10, 10 } },
+        { "Ichikosucho",      { 0, 0, 2, 2, 4, 5, 6, 7, 7, 9, 9, 11 } },
     };
 
     std::vector<int> asVector (const VkScaleNoteTables::Table& t)
@@ -75,19 +73,13 @@ TEST (ScaleTables, EveryScaleOnRootZeroAndAShiftedRoot)
 
             EXPECT_EQ (asVector (tables.intervalMap), row.intervals) << row.name;
 
-            // Every pitch class lands on a tone of the scale in the key of the root, and the
-            // root itself stays.
+            // Every pitch class goes where its interval above the root goes, in the key of the
+            // root; the root itself stays.
             for (int pc = 0; pc < 12; ++pc)
-            {
-                const int q = tables.noteMap[(size_t) pc];
-                EXPECT_EQ (row.tones.count ((q - root + 12) % 12), 1u) << row.name << " root " << root << " pc " << pc;
-                EXPECT_EQ (q, (root + row.intervals[(size_t) ((pc - root + 12) % 12)]) % 12) << row.name;
-            }
+                EXPECT_EQ (tables.noteMap[(size_t) pc], (root + row.intervals[(size_t) ((pc - root + 12) % 12)]) % 12)
+                    << row.name << " root " << root << " pc " << pc;
 
             EXPECT_EQ (tables.noteMap[(size_t) root], root) << row.name;
-
-            std::set<int> occurring (row.intervals.begin(), row.intervals.end());
-            EXPECT_EQ (occurring, row.tones) << row.name;
         }
     }
 }

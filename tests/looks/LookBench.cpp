@@ -3,6 +3,7 @@
 #include <VkLookHelpers.h>
 
 #include <cstdlib>
+#include <string>
 
 #include <X11/Xlib.h>
 
@@ -26,20 +27,23 @@ namespace LookBench
         public:
             WindowManagerAtoms()
             {
-                if (std::getenv ("DISPLAY") == nullptr)
+                const char* name = std::getenv ("DISPLAY");
+                if (name == nullptr || *name == 0)
                     return;
 
-                display = XOpenDisplay (nullptr);
+                display = XOpenDisplay (name);
                 if (display == nullptr)
                     return;
 
-                for (const auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE",
+                for (const auto* atomName : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE",
                                           "WM_STATE", "_NET_WM_PING", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE",
                                           "_NET_WM_STATE_HIDDEN" })
-                    XInternAtom (display, name, False);
+                    XInternAtom (display, atomName, False);
 
                 XSync (display, False);
             }
+
+            bool connected() const noexcept { return display != nullptr; }
 
             ~WindowManagerAtoms()
             {
@@ -58,9 +62,20 @@ namespace LookBench
         class JuceEnvironment : public ::testing::Environment
         {
         public:
+            // Without a display the framework's desktop would crash the first test that opens
+            // a window; stop here instead and say why.
             void SetUp() override
             {
+                const char* name = std::getenv ("DISPLAY");
                 atoms = std::make_unique<WindowManagerAtoms>();
+
+                if (! atoms->connected())
+                    FAIL() << "these tests need an X display, and "
+                           << (name == nullptr || *name == 0 ? std::string ("DISPLAY is not set")
+                                                             : "display " + std::string (name) + " does not answer")
+                           << ". Run them through ctest or scripts/test, which give them a virtual display, "
+                              "or as scripts/with-display <test>.";
+
                 juce_ = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
             }
 
@@ -232,6 +247,42 @@ namespace LookBench
                                                          << a.getPixelAt (x, y).toString() << " vs 0x"
                                                          << b.getPixelAt (x, y).toString();
         return ::testing::AssertionSuccess();
+    }
+
+    juce::Rectangle<int> inkBounds (const juce::Image& image, juce::Colour background, juce::Rectangle<int> area)
+    {
+        if (area.isEmpty())
+            area = image.getBounds();
+
+        area = area.getIntersection (image.getBounds());
+        int left = area.getRight(), top = area.getBottom(), right = area.getX() - 1, bottom = area.getY() - 1;
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                if (image.getPixelAt (x, y) != background)
+                {
+                    left = juce::jmin (left, x);
+                    right = juce::jmax (right, x);
+                    top = juce::jmin (top, y);
+                    bottom = juce::jmax (bottom, y);
+                }
+
+        if (right < left)
+            return {};
+
+        return { left, top, right - left + 1, bottom - top + 1 };
+    }
+
+    float inkArea (const juce::Image& image, juce::Rectangle<int> region)
+    {
+        region = region.getIntersection (image.getBounds());
+        float area = 0.0f;
+
+        for (int y = region.getY(); y < region.getBottom(); ++y)
+            for (int x = region.getX(); x < region.getRight(); ++x)
+                area += image.getPixelAt (x, y).getFloatAlpha();
+
+        return area;
     }
 
     std::vector<juce::Point<float>> pathPoints (const juce::Path& path)

@@ -74,6 +74,16 @@ namespace LookBench
 
     ::testing::AssertionResult imagesEqual (const juce::Image& a, const juce::Image& b);
 
+    // What a user sees, measured on a rendered image.
+    // The bounding box of the pixels inside the area (all of the image when it is empty) whose
+    // colour differs from the background; empty when there are none.
+    juce::Rectangle<int> inkBounds (const juce::Image& image, juce::Colour background,
+                                    juce::Rectangle<int> area = {});
+
+    // The covered area of a region of a picture drawn on a transparent image, in pixels: each
+    // pixel counts with its alpha (a fully covered pixel counts 1).
+    float inkArea (const juce::Image& image, juce::Rectangle<int> region);
+
     // Points of a path in order (start, line and curve end points).
     std::vector<juce::Point<float>> pathPoints (const juce::Path& path);
 

@@ -1,5 +1,10 @@
 // The look base: typeface table, bubble, lasso, slider pop-up font, pop-up menu border,
 // shaded path and the colour and default-look helpers.
+//
+// Deliberate one-line faults these tests were shown to catch:
+// - bubble outline stroked 2 wide: Bubble.OutlineIsOnePixelWide
+// - lasso outline drawn 2 wide: Lasso.FillsTheComponentAndOutlinesItsBounds
+// - shaded-path corners rounded by 0: ShadedPath.CornersAreRounded
 
 #include "LookBench.h"
 #include "LookRegistry.h"
@@ -8,8 +13,11 @@
 #include <VkCLAF_Main.h>
 #include <VkLookHelpers.h>
 
+#include <gtest/gtest-spi.h>
+
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace LookBench;
 
@@ -185,6 +193,27 @@ INSTANTIATE_TEST_SUITE_P (Bodies, BubbleArrow, ::testing::Values (
     BubbleCase { { 0.0f, 20.0f, 200.0f, 100.0f }, { 100.0f, 0.0f }, 15.0f },
     BubbleCase { { 10.0f, 30.0f, 300.0f, 50.0f }, { 160.0f, 5.0f }, 10.0f }));
 
+// The outline a user sees is one pixel wide: along the body's left edge the first column is
+// the outline colour and the next one is the body's.
+TEST (Bubble, OutlineIsOnePixelWide)
+{
+    VkCLAF_Base look;
+    TestBubble bubble;
+    bubble.setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xff102030));
+    bubble.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffa0b0c0));
+    Canvas canvas (120, 80);
+
+    look.drawBubble (canvas.g, bubble, { 50.0f, 0.0f }, { 0.0f, 20.0f, 100.0f, 40.0f });
+
+    for (int y : { 30, 40, 50 })
+    {
+        EXPECT_TRUE (coloursNear (canvas.image.getPixelAt (0, y), juce::Colour (0xffa0b0c0))) << y;
+        EXPECT_EQ (canvas.image.getPixelAt (1, y), juce::Colour (0xff102030)) << y;
+        EXPECT_EQ (canvas.image.getPixelAt (98, y), juce::Colour (0xff102030)) << y;
+        EXPECT_TRUE (coloursNear (canvas.image.getPixelAt (99, y), juce::Colour (0xffa0b0c0))) << y;
+    }
+}
+
 TEST (Bubble, BodyWithoutWidthDrawsNoArrowAndStaysFinite)
 {
     VkCLAF_Base look;
@@ -216,7 +245,9 @@ TEST (Lasso, FillsTheComponentAndOutlinesItsBounds)
     for (auto p : { juce::Point<int> (0, 0), { 19, 9 }, { 10, 0 }, { 0, 5 } })
         EXPECT_TRUE (coloursNear (image.getPixelAt (p.x, p.y), juce::Colour (0xfff0e0d0))) << p.toString();
 
-    EXPECT_TRUE (coloursNear (image.getPixelAt (5, 5), juce::Colour (0xff204080)));
+    // One pixel of outline: the second row and column are already the fill.
+    for (auto p : { juce::Point<int> (5, 5), { 1, 5 }, { 10, 1 }, { 18, 5 }, { 10, 8 } })
+        EXPECT_TRUE (coloursNear (image.getPixelAt (p.x, p.y), juce::Colour (0xff204080))) << p.toString();
 }
 
 TEST (SliderPopupFont, FollowsTheSliderHeight)
@@ -295,6 +326,20 @@ INSTANTIATE_TEST_SUITE_P (Colours, ShadedPathAlphas, ::testing::Values (
     ShadeCase { 0xfe000000, 0, 101 },        // 0.4 × 254/255 → 101.6, truncated
     ShadeCase { 0xff808080, 25, 102 }));     // (128/255)² × 0.4 → 25.8, truncated
 
+// The body's corners are rounded: the corner pixel is mostly left out, while the middle of
+// the same edge is fully covered.
+TEST (ShadedPath, CornersAreRounded)
+{
+    Canvas canvas (60, 60);
+    VkCLAF_Base::drawShadedPath (canvas.g, bodyPath(), juce::Colour (0xff3060c0), 40.0f);
+
+    EXPECT_EQ (canvas.image.getPixelAt (30, 10).getAlpha(), 255);
+    EXPECT_EQ (canvas.image.getPixelAt (10, 20).getAlpha(), 255);
+
+    for (auto corner : { juce::Point<int> (10, 10), { 49, 10 }, { 10, 29 }, { 49, 29 } })
+        EXPECT_LT (canvas.image.getPixelAt (corner.x, corner.y).getAlpha(), 220) << corner.toString();
+}
+
 TEST (ShadedPath, BrighterAndDarkerEndsTruncate)
 {
     // 255 − (255 − v) / 1.04 at the top and v / 1.28 at the bottom.
@@ -339,11 +384,12 @@ TEST_P (ShadedPathHighlight, IsMovedDownByOneThenSqueezedTowardsTheTop)
     EXPECT_NEAR (fills[2].bounds.getY(), 9.5f, 0.1f);     // the outline is not moved
 }
 
-// Path from y = 10 to 30: the highlight runs from (10 + 1) × k to (30 + 1) × k, k = (h − 1.6) / h.
+// A path from y = 10 to 30: the highlight is the outline moved down by 1 and squeezed towards
+// y = 0, so for a body 40 high it lies just inside the outline's top and bottom.
 INSTANTIATE_TEST_SUITE_P (Heights, ShadedPathHighlight, ::testing::Values (
-    SqueezeCase { 40.0f, 11.0f * 0.96f, 31.0f * 0.96f },
-    SqueezeCase { 1.6f, 0.0f, 0.0f },                                 // flattened onto y = 0
-    SqueezeCase { 1.2f, 31.0f * (-0.4f / 1.2f), 11.0f * (-0.4f / 1.2f) }));   // mirrored above it
+    SqueezeCase { 40.0f, 10.56f, 29.76f },
+    SqueezeCase { 1.6f, 0.0f, 0.0f },            // flattened onto y = 0
+    SqueezeCase { 1.2f, -10.33f, -3.67f }));     // mirrored above it
 
 TEST (ShadedPath, DrawsNothingForADegenerateHeightOrPath)
 {
@@ -379,3 +425,33 @@ TEST (AlphaByte, TruncatesFractionTimes255996)
 
     EXPECT_EQ (VkLookHelpers::withAlphaFraction (juce::Colour (0xff123456), 0.95f), juce::Colour (0xf3123456));
 }
+
+#if JUCE_LOG_ASSERTIONS
+// The configuration with live framework assertions: an assertion fails the running test, and
+// the framework's own check catches a look destroyed while a control still uses it.
+namespace
+{
+    void fireAnAssertion()
+    {
+        jassertfalse;
+    }
+
+    void destroyALookInUse()
+    {
+        auto look = std::make_unique<VkCLAF_Main>();
+        juce::TextButton button ("In use");
+        button.setLookAndFeel (look.get());
+        look.reset();
+    }
+}
+
+TEST (Assertions, AFrameworkAssertionFailsTheRunningTest)
+{
+    EXPECT_NONFATAL_FAILURE (fireAnAssertion(), "JUCE Assertion failure in look_base_test.cpp");
+}
+
+TEST (Assertions, ALookDestroyedWhileInUseIsReported)
+{
+    EXPECT_NONFATAL_FAILURE (destroyALookInUse(), "JUCE Assertion failure in juce_LookAndFeel.cpp");
+}
+#endif

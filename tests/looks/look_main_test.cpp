@@ -1,5 +1,11 @@
 // The main look: text buttons, alert windows (built and drawn, also asynchronously shown)
 // and tooltips.
+//
+// Deliberate one-line faults these tests were shown to catch:
+// - button text justified centredLeft instead of centred: TextButton.TextIsCentredInTheButton
+// - yIndent 0: ButtonText.FontAndIndents (a button 2 high shows no text)
+// - the icon's glyph no longer added to its path (no cut-out): AlertBox.IconCharacterIsCutOutOfItsShape
+// - tooltip layout justified left instead of centred: Tooltip.LinesAreCentred
 
 #include "LookBench.h"
 
@@ -59,7 +65,33 @@ INSTANTIATE_TEST_SUITE_P (Sizes, ButtonText, ::testing::Values (
     ButtonTextCase { 6, 28, false, false, 22.0f, false },     // 3 + 3
     ButtonTextCase { 6, 28, true, false, 22.0f, true },       // 2 + 3
     ButtonTextCase { 5, 4, false, false, 3.0f, true },        // font height limits: 2 + 2
-    ButtonTextCase { 4, 4, false, false, 3.0f, false }));
+    ButtonTextCase { 4, 4, false, false, 3.0f, false },
+    ButtonTextCase { 100, 3, false, false, 2.0f, true },      // yIndent 1 leaves a line 1 high
+    ButtonTextCase { 100, 2, false, false, 2.0f, false }));   // yIndent 1 above and below leaves none
+
+// What a user sees of the text's place: the ink of the label sits in the middle of the button,
+// across and up and down, whether or not the button is joined to its neighbours.
+TEST (TextButton, TextIsCentredInTheButton)
+{
+    VkCLAF_Main look;
+    look.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
+    ScopedDefaultLook installed (look);
+
+    for (int edges : { 0, (int) juce::Button::ConnectedOnLeft, (int) juce::Button::ConnectedOnRight })
+    {
+        juce::TextButton button ("Go");
+        button.setConnectedEdges (edges);
+        button.setSize (120, 28);
+        Canvas canvas (120, 28, juce::Colours::black);
+
+        look.drawButtonText (canvas.g, button, false, false);
+
+        const auto ink = inkBounds (canvas.image, juce::Colours::black);
+        ASSERT_FALSE (ink.isEmpty());
+        EXPECT_NEAR (ink.getCentreX(), 60, 2) << ink.toString() << " edges " << edges;
+        EXPECT_NEAR (ink.getCentreY(), 14, 3) << ink.toString();
+    }
+}
 
 TEST (TextButton, TextStaysOnOneLine)
 {
@@ -387,6 +419,42 @@ TEST (AlertBox, IconsTheirColoursAndSquare)
     }
 }
 
+// The icon's character is cut out of its shape: where the glyph lies, the box shows through.
+TEST (AlertBox, IconCharacterIsCutOutOfItsShape)
+{
+    VkCLAF_Main look;
+    ScopedDefaultLook installed (look);
+
+    const auto draw = [&look] (juce::MessageBoxIconType type)
+    {
+        std::unique_ptr<juce::AlertWindow> window (look.createAlertWindow ("T", "M", "OK", {}, {}, type, 1, nullptr));
+        window->setColour (juce::AlertWindow::backgroundColourId, juce::Colour (0xff204060));
+        window->setSize (400, 100);
+        juce::TextLayout noText;
+        Canvas canvas (400, 100);
+        look.drawAlertBox (canvas.g, *window, { 20, 30, 300, 30 }, noText);
+        return canvas.image;
+    };
+
+    const auto plain = draw (juce::MessageBoxIconType::NoIcon);
+
+    // Window 100 high: the icon square is 120 wide from -12, so its centre is (48, 48).
+    for (auto type : { juce::MessageBoxIconType::WarningIcon, juce::MessageBoxIconType::InfoIcon,
+                       juce::MessageBoxIconType::QuestionIcon })
+    {
+        const auto withIcon = draw (type);
+        int shape = 0, cutOut = 0;
+
+        for (int y = 20; y < 90; ++y)
+            for (int x = 30; x < 66; ++x)
+                (withIcon.getPixelAt (x, y) == plain.getPixelAt (x, y) ? cutOut : shape)++;
+
+        // The character's stroke is several pixels wide; the shape still covers most of the middle.
+        EXPECT_GT (cutOut, 150) << "icon " << (int) type;
+        EXPECT_GT (shape, cutOut) << "icon " << (int) type;
+    }
+}
+
 TEST (AlertBox, AsynchronousMessageBoxIsBuiltAndDrawnByTheDefaultLook)
 {
     VkCLAF_Main look;
@@ -476,14 +544,30 @@ TEST (Tooltip, LeftOfOrAboveTheCentreLiesDownAndRight)
     }
 }
 
-TEST (Tooltip, SizeComesFromTheLayout)
+// What shows: the text with a margin of about 7 pixels on each side and 3 above and below.
+TEST (Tooltip, TextHasItsMarginsInTheBox)
 {
     VkCLAF_Main look;
-    const auto layout = VkCLAF_Main::makeTooltipLayout (tip, juce::Colours::red);
-    const auto r = look.getTooltipBounds (tip, { 100, 100 }, screen);
+    look.setColour (juce::TooltipWindow::backgroundColourId, juce::Colours::black);
+    look.setColour (juce::TooltipWindow::textColourId, juce::Colours::white);
+    ScopedDefaultLook installed (look);
 
-    EXPECT_EQ (r.getWidth(), static_cast<int> (layout.getWidth() + 14.0f));
-    EXPECT_EQ (r.getHeight(), static_cast<int> (layout.getHeight() + 6.0f));
+    const auto r = look.getTooltipBounds (tip, { 100, 100 }, screen);
+    Canvas canvas (r.getWidth(), r.getHeight());
+    look.drawTooltip (canvas.g, tip, r.getWidth(), r.getHeight());
+    const auto ink = inkBounds (canvas.image, juce::Colours::black);
+
+    ASSERT_FALSE (ink.isEmpty());
+    EXPECT_NEAR (ink.getX(), 7, 2) << ink.toString() << " in " << r.toString();
+    EXPECT_NEAR (r.getWidth() - ink.getRight(), 7, 2) << ink.toString() << " in " << r.toString();
+    EXPECT_GE (ink.getY(), 3);
+    EXPECT_LE (ink.getBottom(), r.getHeight() - 3);
+    EXPECT_LT (r.getHeight(), 13 + 6 + 4);   // one line of the 13-pixel font
+}
+
+TEST (Tooltip, LayoutIsBoldThirteenInTheGivenColour)
+{
+    const auto layout = VkCLAF_Main::makeTooltipLayout (tip, juce::Colours::red);
 
     ASSERT_GT (layout.getNumLines(), 0);
     const auto& run = *layout.getLine (0).runs.getFirst();
@@ -497,6 +581,26 @@ TEST (Tooltip, LongTextWrapsWithin400)
     const auto layout = VkCLAF_Main::makeTooltipLayout (juce::String::repeatedString ("word ", 80), juce::Colours::black);
     EXPECT_LE (layout.getWidth(), 400.0f);
     EXPECT_GT (layout.getNumLines(), 1);
+}
+
+// A short line above a long one: each line of the tooltip is centred in it.
+TEST (Tooltip, LinesAreCentred)
+{
+    VkCLAF_Main look;
+    look.setColour (juce::TooltipWindow::backgroundColourId, juce::Colours::black);
+    look.setColour (juce::TooltipWindow::textColourId, juce::Colours::white);
+    ScopedDefaultLook installed (look);
+
+    const juce::String text ("Go\nA much longer second line of the tip");
+    const auto bounds = look.getTooltipBounds (text, { 10, 10 }, screen);
+    Canvas canvas (bounds.getWidth(), bounds.getHeight());
+    look.drawTooltip (canvas.g, text, bounds.getWidth(), bounds.getHeight());
+
+    const auto firstLine = inkBounds (canvas.image, juce::Colours::black,
+                                      { 0, 0, bounds.getWidth(), bounds.getHeight() / 2 });
+    ASSERT_FALSE (firstLine.isEmpty());
+    EXPECT_LT (firstLine.getWidth(), bounds.getWidth() / 4);
+    EXPECT_NEAR (firstLine.getCentreX(), bounds.getWidth() / 2, 2) << firstLine.toString();
 }
 
 TEST (Tooltip, StaysInsideASmallArea)

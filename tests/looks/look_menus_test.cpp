@@ -1,11 +1,18 @@
 // The two combo-box looks: the flat menu (box, arrows, text position, drop-down items and
 // their ideal sizes) and the flat button menu (rounded box cached by width, text sized from
 // the width).
+//
+// Deliberate one-line faults these tests were shown to catch:
+// - flat-menu box filled with corner 0 or 3 instead of 1: FlatMenuBox.FillHasCornersRoundedByOnePixel
+// - shortcut text at horizontal scale 1 instead of 0.95: FlatMenuItem.ShortcutIsSqueezedToTheRightMargin
+// - sub-menu arrow stroked 1 or 3 wide instead of 2: FlatMenuItem.SubMenuArrowIsStrokedTwoPixelsWide
 
 #include "LookBench.h"
 
 #include <VkCLAF_FlatButtonMenu.h>
 #include <VkCLAF_FlatMenu.h>
+
+#include <cmath>
 
 using namespace LookBench;
 
@@ -72,6 +79,29 @@ TEST (FlatMenuBox, Box100x20)
     for (auto p : { juce::Point<float> (86.5f, 5.0f), { 91.9f, 9.0f }, { 81.1f, 9.0f },
                     { 86.5f, 15.0f }, { 91.9f, 11.0f }, { 81.1f, 11.0f } })
         EXPECT_TRUE (hasPointNear (arrows.path, p, 0.001f)) << p.toString();
+}
+
+// With no outline colour, what shows of the box is its fill, whose corners are rounded by one
+// pixel: the corner pixel is partly covered, its neighbours along the edges fully.
+TEST (FlatMenuBox, FillHasCornersRoundedByOnePixel)
+{
+    VkCLAF_FlatMenu look;
+    LaidOutBox laidOut (look, 100, 20);
+    laidOut.box.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff101820));
+    laidOut.box.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
+
+    Canvas canvas (100, 20);
+    look.drawComboBox (canvas.g, 100, 20, false, 73, 0, 27, 20, laidOut.box);
+    const auto alphaAt = [&canvas] (int x, int y) { return canvas.image.getPixelAt (x, y).getAlpha(); };
+
+    for (auto corner : { juce::Point<int> (0, 0), { 99, 0 }, { 0, 19 }, { 99, 19 } })
+    {
+        EXPECT_GT (alphaAt (corner.x, corner.y), 120) << corner.toString();
+        EXPECT_LT (alphaAt (corner.x, corner.y), 245) << corner.toString();
+    }
+
+    for (auto p : { juce::Point<int> (1, 1), { 2, 0 }, { 0, 2 }, { 98, 18 }, { 50, 0 } })
+        EXPECT_EQ (alphaAt (p.x, p.y), 255) << p.toString();
 }
 
 TEST (FlatMenuBox, ArrowsDimWhenTheBoxOrAParentIsDisabled)
@@ -220,6 +250,52 @@ TEST (FlatMenuItem, SubMenuArrowAndShortcut)
     for (const auto& glyph : drawn.glyphs)
         smaller = smaller || std::abs (glyph.font.getHeight() - 17.0f * 0.75f) < 0.01f;
     EXPECT_TRUE (smaller);
+}
+
+// The sub-menu arrow is a line 2 pixels thick: its ink, spread over the length of its two
+// strokes, is about 2 pixels wide.
+TEST (FlatMenuItem, SubMenuArrowIsStrokedTwoPixelsWide)
+{
+    VkCLAF_FlatMenu look;
+    menuColours (look);
+    look.setColour (juce::PopupMenu::textColourId, juce::Colours::white);
+    Canvas canvas (200, 24);
+
+    look.drawPopupMenuItem (canvas.g, { 0, 0, 200, 24 }, false, true, false, false, true, "Dorian", {}, nullptr, nullptr);
+
+    const auto h = 0.6f * look.getPopupMenuFont().getAscent();
+    const auto strokeLength = 2.0f * std::hypot (0.6f * h, 0.5f * h);
+    const auto arrowRegion = juce::Rectangle<int> (150, 0, 50, 24);   // right of the text
+    const auto width = inkArea (canvas.image, arrowRegion) / strokeLength;
+
+    EXPECT_GT (width, 1.7f);
+    EXPECT_LT (width, 2.5f);
+}
+
+// The shortcut is squeezed to 95 % of its width, and ends at the item's right margin.
+TEST (FlatMenuItem, ShortcutIsSqueezedToTheRightMargin)
+{
+    VkCLAF_FlatMenu look;
+    menuColours (look);
+    const auto drawn = drawItem (look, { 0, 0, 200, 24 }, true, false, false, false, "Ctrl+Shift+S");
+
+    std::vector<DrawOp> shortcut;
+    for (const auto& glyph : drawn.glyphs)
+        if (glyph.font.getHeight() < 16.0f)
+            shortcut.push_back (glyph);
+    ASSERT_EQ (shortcut.size(), 12u);
+
+    // The same text laid out unsqueezed in the same face and height, for comparison.
+    juce::GlyphArrangement plain;
+    plain.addLineOfText (shortcut.front().font.withHorizontalScale (1.0f), "Ctrl+Shift+S", 0.0f, 0.0f);
+    const auto plainSpan = plain.getGlyph (11).getLeft() - plain.getGlyph (0).getLeft();
+    const auto drawnSpan = shortcut.back().origin.x - shortcut.front().origin.x;
+
+    EXPECT_NEAR (drawnSpan / plainSpan, 0.95f, 0.01f);
+
+    // Right-aligned: it ends 1 + 5 + 3 pixels from the item's right edge.
+    const auto right = shortcut.back().origin.x + plain.getGlyph (11).getBounds().getWidth() * 0.95f;
+    EXPECT_NEAR (right, 200.0f - 9.0f, 1.5f);
 }
 
 TEST (FlatMenuItem, SeparatorIsOneFaintLine)

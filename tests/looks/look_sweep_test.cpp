@@ -5,7 +5,11 @@
 // A NaN slider value becomes a NaN position, which the framework's own slider drawing cannot
 // take (it overflows integers); looks that leave slider drawing to the framework get every
 // other value, looks that draw sliders themselves get NaN too, and NaN, infinite and huge
-// positions and angles, for the kind of slider (linear or rotary) they draw.
+// positions and angles, for the kind of slider (linear or rotary) they draw (LookRegistry
+// below keeps that flag true to what each look draws).
+//
+// Deliberate faults these tests were shown to catch:
+// - VkCLAF_Main registered as drawing sliders: LookRegistry.LooksThatDrawSlidersAreFlagged
 
 #include "LookBench.h"
 #include "LookRegistry.h"
@@ -333,8 +337,13 @@ TEST_P (LookSweep, PopupMenus)
                                      &icon, &itemColour);
         }
 
-        look->drawPopupMenuBackground (g, area.getWidth(), area.getHeight());
-        look->drawPopupMenuSectionHeader (g, area, "Header");
+        // The framework never asks for a menu of negative size, and its own drawing of these
+        // two asserts on one; the items above are the looks' own and must take anything.
+        if (area.getWidth() >= 0 && area.getHeight() >= 0)
+        {
+            look->drawPopupMenuBackground (g, area.getWidth(), area.getHeight());
+            look->drawPopupMenuSectionHeader (g, area, "Header");
+        }
     }
 
     for (int standard : { -10, 0, 1, 2, 24, 100000 })
@@ -443,16 +452,50 @@ TEST_P (LookSweep, ShadedPath)
     std::vector<juce::Path> paths (5);
     paths[1].addRectangle (0.0f, 0.0f, 20.0f, 10.0f);
     paths[2].addRoundedRectangle (0.0f, 0.0f, 5000.0f, 2.0f, 3.0f);
-    paths[3].startNewSubPath (0.0f, 0.0f);
-    paths[3].lineTo (nanF, 5.0f);
-    paths[3].lineTo (5.0f, infF);
-    paths[3].closeSubPath();
+    // Built without lineTo, whose coordinate check would (rightly) stop the test first.
+    paths[3].addRectangle (nanF, 0.0f, 5.0f, 5.0f);
+    paths[3].addRectangle (0.0f, 0.0f, 5.0f, infF);
     paths[4].addRectangle (-1.0e30f, -1.0e30f, 2.0e30f, 2.0e30f);
 
     for (const auto& path : paths)
         for (auto height : { 0.0f, 1.0e-30f, 0.5f, 1.0f, 1.6f, 2.0f, 5000.0f, 1.0e30f, nanF, infF, -infF })
             for (auto colour : { juce::Colours::white, juce::Colours::transparentBlack, juce::Colour (0x80ff8040) })
                 look->drawShadedPath (g, path, colour, height);
+}
+
+// The sweep gives NaN slider values only to looks registered as drawing sliders themselves, so
+// that flag must be true exactly for the looks whose sliders differ from the framework's.
+TEST (LookRegistry, LooksThatDrawSlidersAreFlagged)
+{
+    const auto paintSliders = [] (juce::LookAndFeel& look)
+    {
+        juce::Slider linear (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
+        juce::Slider rotary (juce::Slider::RotaryHorizontalVerticalDrag, juce::Slider::NoTextBox);
+        juce::Image image (juce::Image::ARGB, 120, 60, true);
+        juce::Graphics g (image);
+
+        for (auto* slider : { &linear, &rotary })
+        {
+            slider->setLookAndFeel (&look);
+            slider->setRange (0.0, 1.0);
+            slider->setValue (0.3);
+            slider->setSize (120, 30);
+            slider->paintEntireComponent (g, true);
+            g.setOrigin (0, 30);
+            slider->setLookAndFeel (nullptr);
+        }
+        return image;
+    };
+
+    juce::LookAndFeel_V4 framework;
+    const auto frameworkSliders = paintSliders (framework);
+
+    for (const auto& entry : allLooks())
+    {
+        const auto look = entry.make();
+        const bool drawnByTheLook = ! imagesEqual (paintSliders (*look), frameworkSliders);
+        EXPECT_EQ (entry.drawsSliders, drawnByTheLook) << entry.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (AllLooks, LookSweep, ::testing::ValuesIn (allLookNames()),

@@ -3,6 +3,7 @@
 
 #include "PluginSettingState.h"
 #include "VkStateXmlReader.h"
+#include "VkTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
         if (const char* previous = std::getenv ("XDG_DATA_HOME"))
             savedDataHome = previous;
 
-        ASSERT_TRUE (home.createDirectory());
+        ASSERT_TRUE (home.isDirectory());
         ASSERT_EQ (::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1), 0);
         ASSERT_EQ (::unsetenv ("XDG_DATA_HOME"), 0);
         defaultFolderPath = home.getChildFile (".local/share/" + presetSubPath).getFullPathName();
@@ -46,8 +47,6 @@ protected:
             ::setenv ("XDG_DATA_HOME", savedDataHome->c_str(), 1);
         else
             ::unsetenv ("XDG_DATA_HOME");
-
-        home.deleteRecursively();
     }
 
     static juce::File file() { return PluginSettingState::settingsFileLocation(); }
@@ -60,9 +59,10 @@ protected:
 
     static std::string contents()
     {
+        // The bytes as they are: a broken file need not be UTF-8 text.
         juce::MemoryBlock data;
         file().loadFileAsData (data);
-        return data.toString().toStdString();
+        return { static_cast<const char*> (data.getData()), data.getSize() };
     }
 
     static std::unique_ptr<juce::XmlElement> parsed()
@@ -95,8 +95,8 @@ protected:
         return names;
     }
 
-    const juce::File home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                               .getNonexistentChildFile ("vk_settings_home", "");
+    const vktest::TempFolder homeFolder { "vk-settings-home" };
+    const juce::File home { homeFolder.path() };
 
     // Under the user's data folder: a user cannot write to the framework's common data folder
     // (/opt on Linux).

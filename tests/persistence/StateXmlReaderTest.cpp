@@ -4,6 +4,7 @@
 
 #include "VkStateValueSanitiser.h"
 #include "VkStateXmlReader.h"
+#include "VkTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,11 @@ VkStateXmlReader::Result readBytes (const std::string& bytes)
     return VkStateXmlReader::fromUtf8 (bytes.data(), bytes.size());
 }
 
-/** A folder of its own under the temporary folder, removed with everything in it. */
+/** A folder of this process alone, removed with everything in it. */
 struct TempFolder
 {
-    TempFolder() { folder.createDirectory(); }
-    ~TempFolder() { folder.deleteRecursively(); }
-
-    const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                 .getNonexistentChildFile ("vk_reader_test", "");
+    const vktest::TempFolder owned { "vk-reader-test" };
+    const juce::File folder { owned.path() };
 };
 
 std::string repeat (const std::string& s, int times)

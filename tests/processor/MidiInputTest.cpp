@@ -7,7 +7,7 @@
 
 namespace
 {
-    constexpr int pattern = 30, transpose = 53, midiInput = 50;
+    constexpr int pattern = VkParams::patternSnapshot, transpose = VkParams::globalTranspose, midiInput = VkParams::midiInput;
 
     juce::MidiBuffer events (std::initializer_list<juce::MidiMessage> messages)
     {

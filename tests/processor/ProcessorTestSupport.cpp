@@ -1,4 +1,5 @@
 #include "ProcessorTestSupport.h"
+#include "VkTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -91,20 +92,8 @@ namespace vktest
 // of its own so that the settings file never touches the real one.
 int main (int argc, char** argv)
 {
-    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vk-processor-tests-" + juce::String (juce::Time::currentTimeMillis()));
-    home.createDirectory();
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
-
-    int result = 0;
-
-    {
-        juce::ScopedJuceInitialiser_GUI juce;
-        testing::InitGoogleTest (&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-
-    home.deleteRecursively();
-    return result;
+    static vktest::PrivateHome home;   // removed on exit() too, not only on return
+    juce::ScopedJuceInitialiser_GUI juce;
+    testing::InitGoogleTest (&argc, argv);
+    return RUN_ALL_TESTS();
 }

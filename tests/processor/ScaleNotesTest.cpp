@@ -9,7 +9,7 @@
 
 namespace
 {
-    constexpr int root = 55, scale = 56;
+    constexpr int root = VkParams::globalRoot, scale = VkParams::globalScale;
 
     // The text for a root and a scale table, written out the long way: pitch class k = root + i
     // is quantised to root + table[i].

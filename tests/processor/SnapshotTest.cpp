@@ -8,7 +8,9 @@
 
 namespace
 {
-    constexpr int pitch0 = 1, pitch6 = 7, stepBehave1 = 8, knobRange3 = 22, prob = 29, pattern = 30, swing = 54;
+    constexpr int pitch0 = VkParams::rezaPitch0, pitch6 = VkParams::rezaPitch0 + 6, stepBehave1 = VkParams::rezaStepBehave1,
+                  knobRange3 = VkParams::rezaKnobRange1 + 2, prob = VkParams::rezaProb, pattern = VkParams::patternSnapshot,
+                  swing = VkParams::globalSwing;
 
     void selectPattern (VkkorvixAudioProcessor& p, int index)
     {

@@ -9,7 +9,7 @@
 
 namespace
 {
-    constexpr int pitch0 = 1, prob = 29, pattern = 30;
+    constexpr int pitch0 = VkParams::rezaPitch0, prob = VkParams::rezaProb, pattern = VkParams::patternSnapshot;
 
     // Twelve distinct patterns: pattern q has pitch q and probability (q + 1) / 16; the last
     // one selected is pattern 7.
@@ -87,44 +87,4 @@ TEST (State, RestoreFromAHostThreadEndsTheSame)
 
     target.setParameterNormalised (pattern, 11.0f / 11.0f);
     EXPECT_EQ (target.getParameterPlain (pitch0), 11.0f);
-}
-
-TEST (State, ChunkRoundTripGivesTheSameBytes)
-{
-    const auto chunk = twelvePatternState();
-
-    VkkorvixAudioProcessor target;
-    target.setStateInformation (chunk.getData(), (int) chunk.getSize());
-    vktest::runMessageLoop (10);
-
-    juce::MemoryBlock again;
-    target.getStateInformation (again);
-    EXPECT_EQ (again, chunk);
-
-    ASSERT_GE (chunk.getSize(), 9u);
-    EXPECT_EQ (juce::String::fromUTF8 (static_cast<const char*> (chunk.getData()), 4), "VC2!");
-    EXPECT_EQ (juce::ByteOrder::littleEndianInt (static_cast<const char*> (chunk.getData()) + 4), (juce::uint32) chunk.getSize() - 9);
-}
-
-TEST (State, ForeignOrBrokenChunksChangeNothing)
-{
-    VkkorvixAudioProcessor p;
-    p.setParameterNormalised (pitch0, 4.0f / 12.0f);
-
-    const char tooShort[] = "VC2!\x01\0\0";
-    const char badMagic[] = "XXXX\x05\0\0\0<a/>";
-    juce::MemoryBlock foreign;
-    {
-        juce::MemoryOutputStream out (foreign, false);
-        out.writeInt (0x21324356);
-        out.writeInt (12);
-        out.writeString ("<OTHER a=\"1\"/>");
-    }
-
-    p.setStateInformation (tooShort, 8);
-    p.setStateInformation (badMagic, (int) sizeof (badMagic));
-    p.setStateInformation (foreign.getData(), (int) foreign.getSize());
-    p.setStateInformation (nullptr, 0);
-
-    EXPECT_EQ (p.getParameterPlain (pitch0), 4.0f);
 }

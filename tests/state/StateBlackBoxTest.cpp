@@ -1,7 +1,7 @@
 // The host chunk of the built plug-in, as a host stores and restores it: the same bytes back
 // from a fresh instance, and broken chunks ignored without harm.
 
-#include "VkVstHost.h"
+#include "VkPluginUnderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +13,6 @@
 
 namespace
 {
-    std::unique_ptr<VkVstHost> loadPlugin()
-    {
-        auto host = std::make_unique<VkVstHost>();
-        std::string error;
-
-        if (! host->load (VK_PLUGIN_PATH, error))
-        {
-            ADD_FAILURE() << error;
-            return nullptr;
-        }
-
-        host->setTempo (120.0);
-        host->prepare (44100.0, 512);
-        return host;
-    }
-
     std::vector<float> parameters (VkVstHost& host)
     {
         std::vector<float> values;
@@ -42,7 +26,7 @@ namespace
 
 TEST (StateBlackBox, ChunkOfARestoredInstanceIsTheSameBytes)
 {
-    auto original = loadPlugin();
+    auto original = vktest::loadPlugin();
     ASSERT_NE (original, nullptr);
 
     // Distinct values in four patterns, then global settings.
@@ -63,7 +47,7 @@ TEST (StateBlackBox, ChunkOfARestoredInstanceIsTheSameBytes)
     ASSERT_GT (chunk.size(), 9u);
     EXPECT_EQ (std::memcmp (chunk.data(), "VC2!", 4), 0);
 
-    auto restored = loadPlugin();
+    auto restored = vktest::loadPlugin();
     ASSERT_NE (restored, nullptr);
     restored->setChunk (chunk);
     std::this_thread::sleep_for (std::chrono::milliseconds (100));
@@ -74,7 +58,7 @@ TEST (StateBlackBox, ChunkOfARestoredInstanceIsTheSameBytes)
 
 TEST (StateBlackBox, BrokenChunksChangeNothing)
 {
-    auto host = loadPlugin();
+    auto host = vktest::loadPlugin();
     ASSERT_NE (host, nullptr);
     host->setParameter (1, 0.5f);
     std::this_thread::sleep_for (std::chrono::milliseconds (50));

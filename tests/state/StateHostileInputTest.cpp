@@ -2,6 +2,7 @@
 // through the editor's preset loading. Each is ignored or clamped; every parameter ends in range.
 
 #include "StateTestSupport.h"
+#include "VkTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -99,9 +100,8 @@ TEST (HostileDocuments, LeaveTheStateAsItWasThroughChunkAndPresetFile)
         { "deep nesting", std::string ("<ZIRUROVUZAVE presetName=\"x\">") + [] { std::string s; for (int i = 0; i < 100000; ++i) s += "<a>"; return s; }() },
     };
 
-    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vk-hostile-presets");
-    home.deleteRecursively();
-    ASSERT_TRUE (home.createDirectory());
+    const vktest::TempFolder folder ("vk-hostile-presets");
+    const juce::File home (folder.path());
 
     for (const auto& c : cases)
     {
@@ -124,7 +124,6 @@ TEST (HostileDocuments, LeaveTheStateAsItWasThroughChunkAndPresetFile)
         expectEveryParameterInRange (p, c.name);
     }
 
-    home.deleteRecursively();
 }
 
 TEST (HostileDocuments, HundredMegabytesAreRefusedQuickly)

@@ -2,6 +2,7 @@
 // preset paths the editor's Save may overwrite.
 
 #include "StateTestSupport.h"
+#include "VkTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,8 @@ TEST (OldFormat, PresetFileLoadsThroughTheEditorsPath)
 
 TEST (PresetFile, SavedDocumentLoadsBackAndFailuresChangeNothing)
 {
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vk-preset-files");
-    folder.deleteRecursively();
-    ASSERT_TRUE (folder.createDirectory());
+    const vktest::TempFolder owned ("vk-preset-files");
+    const juce::File folder (owned.path());
 
     VkkorvixAudioProcessor source;
     makeDistinctState (source, 21);
@@ -99,16 +99,14 @@ TEST (PresetFile, SavedDocumentLoadsBackAndFailuresChangeNothing)
     EXPECT_EQ (p.presetNameValue.toString(), source.presetNameValue.toString());
     EXPECT_EQ (p.currentPresetFile, saved.getFullPathName());
     EXPECT_TRUE (p.currentPresetFileIsPreset);
-
-    folder.deleteRecursively();
 }
 
 // The path a restore brings is kept and saved again whatever it names, but only an existing
 // regular ".vkpreset" file may be overwritten later.
 TEST (PresetFile, RestoredPathIsOverwritableOnlyWhenItNamesAPresetFile)
 {
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vk-restored-paths");
-    folder.deleteRecursively();
+    const vktest::TempFolder owned ("vk-restored-paths");
+    const juce::File folder (owned.path());
     ASSERT_TRUE (folder.getChildFile ("sub.vkpreset").createDirectory());
     ASSERT_TRUE (folder.getChildFile ("a.vkpreset").replaceWithText ("<ZIRUROVUZAVE/>"));
     ASSERT_TRUE (folder.getChildFile ("B.VKPRESET").replaceWithText ("<ZIRUROVUZAVE/>"));
@@ -147,5 +145,4 @@ TEST (PresetFile, RestoredPathIsOverwritableOnlyWhenItNamesAPresetFile)
     }
 
     EXPECT_EQ (folder.getChildFile ("notes.txt").loadFileAsString(), "keep me");
-    folder.deleteRecursively();
 }

@@ -8,9 +8,9 @@
 # test brings its own main. A test that links the framework (vk_juce) fails on any framework
 # assertion in the configuration where assertions are live (address).
 #
-# XVFB: the test needs an X display. It runs on the display that the test command started for
-# the whole run (DISPLAY, shared by every display test), or, run on its own without one, on a
-# private virtual display that no other run can take (scripts/with-display).
+# XVFB: the test needs an X display. Each such test gets a private virtual display that no other
+# test or run can take (scripts/with-display --new): the tests move the display's one pointer and
+# take its keyboard focus, which a test sharing the display would steal.
 find_package(GTest REQUIRED)
 
 # Built once per build folder: the shared test main and the helpers it uses.
@@ -45,7 +45,7 @@ function(vk_add_gtest)
     endif()
     vk_strict_warnings(${T_NAME})
     if(T_XVFB)
-        add_test(NAME ${T_NAME} COMMAND "${PROJECT_SOURCE_DIR}/scripts/with-display" $<TARGET_FILE:${T_NAME}>)
+        add_test(NAME ${T_NAME} COMMAND "${PROJECT_SOURCE_DIR}/scripts/with-display" --new $<TARGET_FILE:${T_NAME}>)
         list(APPEND T_LABELS display)
     else()
         add_test(NAME ${T_NAME} COMMAND ${T_NAME})

@@ -76,6 +76,12 @@ namespace LookBench
                            << ". Run them through ctest or scripts/test, which give them a virtual display, "
                               "or as scripts/with-display <test>.";
 
+                // The framework leaves X error handling to the host when it is a plug-in, and
+                // Xlib's default handler ends the process. Display tests share one server, so a
+                // window of another test can vanish between the framework's query and its use
+                // (BadWindow); a host ignores such errors, and so do the tests.
+                XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+
                 juce_ = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
             }
 

@@ -98,7 +98,13 @@ TEST (CtrlSlider, LinearStylesDrawNothing)
     {
         Rig<VkCLAF_CtrlSlider> rig (style, 80, 30);
         rig.slider.setRange (0.0, 1.0);
-        rig.slider.setValue (0.4);
+
+        // Two-value sliders take their values in pairs (the framework asserts on setValue).
+        if (style == juce::Slider::TwoValueHorizontal)
+            rig.slider.setMinAndMaxValues (0.2, 0.6);
+        else
+            rig.slider.setValue (0.4);
+
         EXPECT_TRUE (imagesEqual (rig.render (background), blank (80, 30, background))) << "style " << style;
     }
 }

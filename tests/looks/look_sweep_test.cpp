@@ -16,6 +16,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -500,3 +501,31 @@ TEST (LookRegistry, LooksThatDrawSlidersAreFlagged)
 
 INSTANTIATE_TEST_SUITE_P (AllLooks, LookSweep, ::testing::ValuesIn (allLookNames()),
                           [] (const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+
+// Every panel owns one instance of each of these 42 control looks; a look left out of the
+// registry would never be swept.
+TEST (LookRegistry, EveryControlLookOfThePanelsIsSwept)
+{
+    const std::vector<std::string> panelLooks {
+        "VkKorvix_CLAF_Knob1", "VkKorvix_CLAF_Knob2", "VkKorvix_CLAF_NoteDispLabel", "VkCLAF_OctSlider",
+        "VkCLAF_GridButton", "VkCLAF_GridButton2", "VkCLAF_StepLedLabel", "VkCLAF_StepLed", "VkCLAF_LockButton",
+        "VkCLAF_TextLabel", "VkCLAF_RndRstButton", "VkCLAF_OutlinedParamLabel", "VkCLAF_CtrlSlider",
+        "VkCLAF_FlatButton", "VkCLAF_NumbBoxSlider", "VkCLAF_LfoButton", "VkCLAF_FlatSlider", "VkCLAF_ArrowButton",
+        "VkCLAF_FlatMenu", "VkKorvix_CLAF_SeqModeButton", "VkCLAF_FlatPushButton", "VkCLAF_ModSourceButton",
+        "VkCLAF_ModDepthKnob", "VkCLAF_StepNumbLabel", "VkCLAF_FlatButtonMenu", "VkCLAF_PowerButton",
+        "VkCLAF_VeloSlider", "VkCLAF_StepBehaveButton", "VkCLAF_VerticalSlider", "VkCLAF_StepButton",
+        "VkCLAF_LockButton2", "VkCLAF_StepLed2", "VkCLAF_NoteDispLabel2", "VkCLAF_CircleLed", "VkCLAF_RezaKnob",
+        "VkCLAF_RezaSlider", "VkCLAF_OnOffNumbBox", "VkCLAF_MenuButton", "VkCLAF_MidiMuteLearnButton",
+        "VkCLAF_UndoRedoButton", "VkCLAF_DarkSeqStepButton", "VkCLAF_MenuButton2"
+    };
+    ASSERT_EQ (panelLooks.size(), 42u);
+
+    const auto swept = allLookNames();
+
+    for (const auto& name : panelLooks)
+        EXPECT_NE (std::find (swept.begin(), swept.end(), name), swept.end()) << name << " is not in the sweep";
+
+    // The editor's own looks are swept too.
+    for (const auto* name : { "VkCLAF_Main", "VkCLAF_StepRecButton" })
+        EXPECT_NE (std::find (swept.begin(), swept.end(), name), swept.end()) << name << " is not in the sweep";
+}

@@ -95,7 +95,18 @@ TEST (NoteFifo, OneProducerOneConsumerLoseNothingThatWasAccepted)
         for (int i = 0; i < total; ++i)
         {
             if (fifo.push (i))
+            {
                 accepted.push_back (i);
+            }
+            else if (accepted.size() < 4 * (size_t) VkNoteFifo::capacity)
+            {
+                // Until the ring has wrapped a few times, wait for the reader rather than drop:
+                // on a loaded machine it may not have run yet, and the test would never wrap.
+                while (! fifo.push (i))
+                    std::this_thread::yield();
+
+                accepted.push_back (i);
+            }
 
             if (i % 64 == 0)
                 std::this_thread::yield();

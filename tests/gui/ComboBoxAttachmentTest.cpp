@@ -3,13 +3,12 @@
 // arrive synchronously on the message thread and are never written back, and a choice is one
 // gesture and one undo step.
 
-#include "ProcessorTestSupport.h"
+#include "PanelTestSupport.h"
 
 #include <VkComboBoxParameterAttachment.h>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <thread>
 
 namespace
@@ -49,19 +48,6 @@ namespace
 
     const juce::StringArray rootNames { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
 
-    // Counts what reaches a parameter's listeners: value changes and gesture begins and ends.
-    struct ParameterWatch : juce::AudioProcessorParameter::Listener
-    {
-        explicit ParameterWatch (juce::AudioProcessorParameter& p) : param (p) { param.addListener (this); }
-        ~ParameterWatch() override { param.removeListener (this); }
-
-        void parameterValueChanged (int, float) override          { ++changes; }
-        void parameterGestureChanged (int, bool starting) override { ++(starting ? begins : ends); }
-
-        juce::AudioProcessorParameter& param;
-        std::atomic<int> changes { 0 }, begins { 0 }, ends { 0 };
-    };
-
     struct ChangeCounter : juce::ComboBox::Listener
     {
         void comboBoxChanged (juce::ComboBox*) override { ++calls; }
@@ -96,15 +82,13 @@ TEST (ComboBoxAttachment, ChoosingAnItemStoresItsIdMinusOneAsOneGestureAndOneUnd
     juce::ComboBox box;
     fill (box, rootNames);
     VkComboBoxParameterAttachment attachment (*p.parameters, "global_root", box);
-    ParameterWatch watch (parameter (p, "global_root"));
+    paneltest::ParameterRecorder heard (parameter (p, "global_root"));
 
     box.setSelectedId (12, juce::sendNotificationAsync);   // what a click on "B" in the list does
     ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return plainOf (p, "global_root") == 11.0f; }));
     vktest::runMessageLoop (20);
 
-    EXPECT_EQ (watch.changes.load(), 1);
-    EXPECT_EQ (watch.begins.load(), 1);
-    EXPECT_EQ (watch.ends.load(), 1);
+    EXPECT_EQ (heard.events(), std::vector<std::string> ({ "begin", paneltest::valueEvent (11.0f), "end" }));
     EXPECT_EQ (box.getText(), "B");
 
     // The tree takes the value on its own timer, and the undo manager with it.
@@ -164,15 +148,15 @@ TEST (ComboBoxAttachment, ParameterChangesReachTheMenuSynchronouslyAndAreNotWrit
     VkComboBoxParameterAttachment attachment (*p.parameters, "chainer_step1", box);
     EXPECT_EQ (counter.calls, 1) << "the initial selection is announced at once";
 
-    ParameterWatch watch (parameter (p, "chainer_step1"));
+    paneltest::ParameterRecorder heard (parameter (p, "chainer_step1"));
     setPlain (p, "chainer_step1", 11.0f);
 
     EXPECT_EQ (counter.calls, 2) << "without running the message loop";
     EXPECT_EQ (box.getText(), "12");
 
     vktest::runMessageLoop (20);
-    EXPECT_EQ (watch.changes.load(), 1);
-    EXPECT_EQ (watch.begins.load(), 0) << "the attachment's own setting is not written back";
+    EXPECT_EQ (heard.events(), std::vector<std::string> ({ paneltest::valueEvent (11.0f) }))
+        << "the attachment's own setting is not written back";
     EXPECT_EQ (counter.calls, 2);
 
     setPlain (p, "chainer_step1", 11.0f);

@@ -1,6 +1,11 @@
 // The two keyboards of the settings row over a real processor: the MIDI key panel (its input
 // switch and dimmed keyboard, labels, captions, and a keyboard that plays into nothing) and the
 // root/scale panel (the lit keys follow the processor's scale-notes text).
+//
+// Faults these tests were seen to catch (each put in on purpose, then taken out): the alpha
+// rule inverted; the root/scale keys lit without clearing the old ones; the typed-key mappings
+// kept; the keyboard wanting the focus; the label height capped at 12 as the framework does;
+// the black key's top brightened by 0.1; the lit keys in pink; the MIDI range ending on 84.
 
 #include "SettingsRowBench.h"
 

@@ -53,7 +53,6 @@ TEST_F (KeyboardPanels, TheMidiKeyboardIsDimmedWhileTheInputIsOffWhateverTurnsIt
     EXPECT_EQ (keyboard.getAlpha(), 1.0f);
 
     ASSERT_TRUE (paneltest::pumpUntil ([&] { return processor->undoManager->canUndo(); }));
-    paneltest::pumpUntil ([] { return false; }, 80);   // past the processor's 50 ms grouping
     ASSERT_TRUE (processor->undoManager->undo());
     EXPECT_TRUE (paneltest::pumpUntil ([&] { return dimmed (keyboard); })) << "undo";
     EXPECT_EQ (plain ("midiinput_input"), 0.0f);
@@ -191,7 +190,7 @@ TEST_F (KeyboardPanels, ClickingKeysSendsNoMidiAndChangesNoParameter)
 
     peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, peer->globalToLocal (at), juce::ModifierKeys(),
                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, ++time);
-    paneltest::pumpUntil ([] { return false; }, 30);   // the processor's poll of incoming notes
+    paneltest::pumpPending();
     EXPECT_TRUE (litKeys (midiPanel().keyboardState).empty());
     EXPECT_EQ (allParameters (*processor), before);
     EXPECT_TRUE (processor->incomingNotes.isEmpty());

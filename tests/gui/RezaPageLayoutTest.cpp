@@ -14,6 +14,7 @@
 #include <LookBench.h>
 #include <VkCLAF_Main.h>
 #include <VkKorvix_SeqPanel_Main.h>
+#include <VkKorvix_SeqPanel_SeqModeButton.h>
 
 using Rect = juce::Rectangle<int>;
 
@@ -265,6 +266,7 @@ TEST_F (PageLayout, PaintsAndLaysOutAtEverySizeDownToNothing)
     VkCLAF_Main look;
     LookBench::ScopedDefaultLook installed (look);
     VkKorvix_SeqPanel_Main container (tree(), noListener, processor->engine->playedStepValue, processor->scaleNotesValue);
+    VkKorvix_SeqPanel_SeqModeButton modeSelector;
     paneltest::pumpPending();
 
     const std::pair<int, int> sizes[] = { { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 1 }, { 10, 10 }, { 1, 300 },
@@ -275,6 +277,10 @@ TEST_F (PageLayout, PaintsAndLaysOutAtEverySizeDownToNothing)
         SCOPED_TRACE (juce::String (w) + " x " + juce::String (h));
         container.setSize (w, h);
         juce::ignoreUnused (LookBench::render (container, juce::Colours::black));
+        modeSelector.setSize (w, h);
+        juce::ignoreUnused (LookBench::render (modeSelector, juce::Colours::black));
+        for (const auto& area : modeSelector.buttonAreas)
+            EXPECT_GE (area.getWidth(), 0);
 
         auto all = paneltest::descendants (container);
         all.push_back (&container);

@@ -3,9 +3,30 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdio>
+
 namespace
 {
     Display* asDisplay (void* d)  { return static_cast<Display*> (d); }
+
+    // Hosts install their own X error handler: Xlib's default one ends the process, the plug-in's
+    // connection included, over an error that a window which vanished a moment ago can cause.
+    int reportXError (Display* d, XErrorEvent* event)
+    {
+        char text[256] = {};
+        XGetErrorText (d, event->error_code, text, (int) sizeof (text));
+        std::fprintf (stderr, "vk-vsthost: X error ignored: %s (request %d)\n", text, (int) event->request_code);
+        return 0;
+    }
+
+    // A desktop's window manager creates these atoms; a bare virtual display has none, and a
+    // framework plug-in only looks them up (never creates them) before using them.
+    void internWindowManagerAtoms (Display* d)
+    {
+        for (const auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE", "WM_STATE",
+                                  "_NET_WM_PING", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN" })
+            XInternAtom (d, name, False);
+    }
 }
 
 VkHostWindow::~VkHostWindow()
@@ -26,6 +47,9 @@ bool VkHostWindow::open (int width, int height, const std::string& title, std::s
     }
 
     display = d;
+    XSetErrorHandler (reportXError);
+    internWindowManagerAtoms (d);
+
     const int screen = DefaultScreen (d);
     window = XCreateSimpleWindow (d, RootWindow (d, screen), 0, 0, (unsigned) width, (unsigned) height, 0,
                                   BlackPixel (d, screen), BlackPixel (d, screen));

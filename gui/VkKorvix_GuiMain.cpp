@@ -4,18 +4,22 @@
 
 VkKorvix_GuiMain::VkKorvix_GuiMain (juce::AudioProcessorValueTreeState& parameters,
                                     juce::Button::Listener* commandListener, juce::Value& /*playedStep*/,
-                                    juce::Value& /*chainPosition*/, juce::Value& /*scaleNotes*/, juce::Value& presetName)
+                                    juce::Value& chainPosition, juce::Value& scaleNotes, juce::Value& presetName)
 {
     addAndMakeVisible (seqModeButton);
 
     pluginMenuPanel = std::make_unique<VkPluginMenuPanel> (parameters, commandListener, presetName);
     addAndMakeVisible (*pluginMenuPanel);
 
+    settingPanelMain = std::make_unique<VkKorvix_SettingPanel_Main> (parameters, commandListener, chainPosition, scaleNotes);
+    addAndMakeVisible (*settingPanelMain);
+
     setOpaque (true);
 }
 
 VkKorvix_GuiMain::~VkKorvix_GuiMain()
 {
+    settingPanelMain.reset();
     pluginMenuPanel.reset();
 }
 
@@ -82,5 +86,6 @@ void VkKorvix_GuiMain::resized()
     makerBounds = { w - titleWidth, roundProduct (h, 0.009f), truncProduct (titleWidth, 0.85f), textHeight };
 
     seqModeButton.setBounds (modeBounds);
+    settingPanelMain->setBounds (settingBounds);
     pluginMenuPanel->setBounds (menuBounds);
 }

@@ -2,6 +2,7 @@
 
 #include "VkKorvix_GuiCommon.h"
 #include "VkKorvix_SeqPanel_SeqModeButton.h"
+#include "VkKorvix_SettingPanel_Main.h"
 #include "VkPluginMenuPanel.h"
 
 #include <memory>
@@ -26,6 +27,7 @@ public:
 
     VkKorvix_SeqPanel_SeqModeButton seqModeButton;
     std::unique_ptr<VkPluginMenuPanel> pluginMenuPanel;
+    std::unique_ptr<VkKorvix_SettingPanel_Main> settingPanelMain;
 
     juce::Rectangle<int> menuBounds, seqBounds, settingBounds, modeBounds, titleBounds, makerBounds;
     juce::Path framePath;

@@ -71,6 +71,7 @@ TEST (TopPanel, LaysOutItsChildrenAndTextsAtBothSizes)
 
         EXPECT_EQ (top.pluginMenuPanel->getBounds(), c.menu);
         EXPECT_EQ (top.seqModeButton.getBounds(), c.mode);
+        EXPECT_EQ (top.settingPanelMain->getBounds(), c.setting);
 
         const auto points = LookBench::pathPoints (top.framePath);
         ASSERT_GE (points.size(), c.frame.size()) << c.editorWidth;

@@ -1,0 +1,38 @@
+#include "VkKorvix_SettingPanel_GoctButton.h"
+
+#include "VkSettingsRowLayout.h"
+
+VkKorvix_SettingPanel_GoctButton::VkKorvix_SettingPanel_GoctButton()
+{
+    VkRadioSelectorStyle style;
+    style.texts = { "-2", "-1", "0", "+1", "+2" };
+    style.clickTexts = style.texts;
+    style.radioGroup = radioGroup;
+    style.buttonLook = &lafFlatButton;
+    style.buttonName = "goct";   // the flat-button look sizes the text of buttons so named
+    style.buttonOnColour = colourSand.brighter (0.15f);
+    style.buttonColour = colourSand.withAlpha ((juce::uint8) 0x26);
+    style.textOnColour = colourBackground;
+    style.textOffColour = colourSand.withAlpha ((juce::uint8) 0xb3);
+    style.sliderName = "Seq Dir";
+    setUpSelector (style);
+}
+
+VkKorvix_SettingPanel_GoctButton::~VkKorvix_SettingPanel_GoctButton()
+{
+    cancelPendingUpdate();
+}
+
+void VkKorvix_SettingPanel_GoctButton::paint (juce::Graphics& g)
+{
+    g.fillAll (colourBackground);
+}
+
+void VkKorvix_SettingPanel_GoctButton::resized()
+{
+    area = getLocalBounds();
+    buttonAreas = VkSettingsRowLayout::goctButtons (getWidth(), getHeight());
+
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i].setBounds (buttonAreas[i]);
+}

@@ -1,0 +1,38 @@
+#include "VkKorvix_SettingPanel_PatternButton.h"
+
+#include "VkSettingsRowLayout.h"
+
+VkKorvix_SettingPanel_PatternButton::VkKorvix_SettingPanel_PatternButton()
+{
+    VkRadioSelectorStyle style;
+    for (int i = 1; i <= count; ++i)
+        style.texts.add (juce::String (i));
+    style.clickTexts = style.texts;
+    style.radioGroup = radioGroup;
+    style.buttonLook = &lafFlatButton;
+    style.buttonOnColour = colourPink.brighter (0.15f);
+    style.buttonColour = colourPink.withAlpha ((juce::uint8) 0x1e);
+    style.textOnColour = colourBackground;
+    style.textOffColour = colourPink.withAlpha ((juce::uint8) 0xb3);
+    style.sliderName = "Seq Dir";
+    setUpSelector (style);
+}
+
+VkKorvix_SettingPanel_PatternButton::~VkKorvix_SettingPanel_PatternButton()
+{
+    cancelPendingUpdate();
+}
+
+void VkKorvix_SettingPanel_PatternButton::paint (juce::Graphics& g)
+{
+    g.fillAll (colourBackground);
+}
+
+void VkKorvix_SettingPanel_PatternButton::resized()
+{
+    area = getLocalBounds();
+    buttonAreas = VkSettingsRowLayout::patternButtons (getWidth(), getHeight());
+
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i].setBounds (buttonAreas[i]);
+}

@@ -1,0 +1,44 @@
+#include "VkPatternKeyWndwSelectButton.h"
+
+#include "VkSettingsRowLayout.h"
+
+VkPatternKeyWndwSelectButton::VkPatternKeyWndwSelectButton()
+{
+    VkRadioSelectorStyle style;
+    style.texts = { "PTTRN", "MIDI" };
+    style.clickTexts = style.texts;
+    style.radioGroup = radioGroup;
+    style.buttonLook = &lafFlatButton;
+    style.buttonOnColour = colourPink.brighter (0.15f);
+    style.buttonColour = colourPink.withAlpha ((juce::uint8) 0x1e);
+    style.textOnColour = colourBackground;
+    style.textOffColour = colourPink.withAlpha ((juce::uint8) 0xb3);
+    style.sliderName = "Mod Type";
+    setUpSelector (style);
+}
+
+VkPatternKeyWndwSelectButton::~VkPatternKeyWndwSelectButton()
+{
+    cancelPendingUpdate();
+}
+
+void VkPatternKeyWndwSelectButton::paint (juce::Graphics& g)
+{
+    g.fillAll (colourBackground);
+}
+
+void VkPatternKeyWndwSelectButton::resized()
+{
+    layoutButtons();
+
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i].setBounds (buttonAreas[i]);
+
+    indexSlider.setBounds (sliderArea);
+}
+
+void VkPatternKeyWndwSelectButton::layoutButtons()
+{
+    area = getLocalBounds();
+    buttonAreas = VkSettingsRowLayout::keyWindowButtons (getWidth(), getHeight());
+}

@@ -208,3 +208,47 @@ TEST (EditorCommands, AnIdThatNamesNoCommandDoesNothing)
     click (editor, "undo");
     EXPECT_FLOAT_EQ (parameterValue (*rig.processor, "global_swing"), 0.0f) << "the dispatcher still works";
 }
+
+TEST (EditorCommands, TheTreesCommandButtonsReportToTheEditor)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& p = *rig.processor;
+
+    const auto buttonWithId = [&editor] (const juce::String& id) -> juce::Button*
+    {
+        juce::Button* found = nullptr;
+        int count = 0;
+
+        for (auto* c : paneltest::descendants (editor))
+            if (auto* b = dynamic_cast<juce::Button*> (c); b != nullptr && b->getComponentID() == id)
+            {
+                found = b;
+                ++count;
+            }
+
+        EXPECT_EQ (count, 1) << id;
+        return found;
+    };
+
+    for (const auto* id : { "menu", "preset", "preset_left", "preset_right", "undo", "redo", "copy_pattern", "paste_pattern" })
+        ASSERT_NE (buttonWithId (id), nullptr) << id;
+
+    // Clicked as a user would, each reaches the editor's dispatch: copy pattern 1, paste it
+    // into pattern 3, undo the paste and redo it.
+    setParameterValue (p, "seqtype", 1.0f);
+    edit (p, "reza_pitch_step3", 5.0f / 12.0f);
+    buttonWithId ("copy_pattern")->triggerClick();
+    paneltest::pumpPending();
+
+    edit (p, "pattern_snapshot", 2.0f / 11.0f);
+    ASSERT_EQ (parameterValue (p, "reza_pitch_step3"), 0.0f);
+    buttonWithId ("paste_pattern")->triggerClick();
+    EXPECT_TRUE (paneltest::pumpUntil ([&] { return parameterValue (p, "reza_pitch_step3") == 5.0f / 12.0f; }));
+    vktest::runMessageLoop (120);
+
+    buttonWithId ("undo")->triggerClick();
+    EXPECT_TRUE (paneltest::pumpUntil ([&] { return parameterValue (p, "reza_pitch_step3") == 0.0f; }));
+    buttonWithId ("redo")->triggerClick();
+    EXPECT_TRUE (paneltest::pumpUntil ([&] { return parameterValue (p, "reza_pitch_step3") == 5.0f / 12.0f; }));
+}

@@ -3,6 +3,8 @@
 // the transport plays on an audio thread, closing, opening again and a clean end.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
+// no editor factory installed by the entry point; effEditClose not sent by the host; the editor
+// opening at a size other than the checked one it reports.
 
 #include "VkHostWindow.h"
 #include "VkPluginUnderTest.h"

@@ -3,6 +3,8 @@
 // layout, and IDs that name no command.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
+// randomise and reset swapped; copy and paste swapped; "steprec" laying out at once;
+// component IDs compared without regard to case, or trimmed; redo undoing.
 
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"

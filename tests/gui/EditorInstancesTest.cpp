@@ -3,6 +3,8 @@
 // the look away.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
+// one default look per editor; a second editor not installing the shared look again; the look
+// not uninstalled before it goes.
 
 #include "EditorTestSupport.h"
 
@@ -55,6 +57,11 @@ TEST (TwoEditors, TheOneLeftOpenKeepsTheMainLook)
 
         left.close();
         EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), frameworkDefault) << "the last editor took it away";
+
+        // And with it the faces it resolved: no font name keeps reaching the embedded fonts.
+        const juce::Font after ("Robot Bold", 20.0f, juce::Font::bold);
+        EXPECT_FALSE (after.getTypefacePtr()->getName() == "Roboto" && after.getTypefacePtr()->getStyle() == "Bold")
+            << after.getTypefacePtr()->getName() << " " << after.getTypefacePtr()->getStyle();
     }
 }
 

@@ -3,6 +3,10 @@
 // and menus and boxes still open when the host closes the window.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
+// the menu's completion not checking that the editor still exists (UBSan, address build); open
+// menus not dismissed by the destructor (the framework's assertion on the menu look, address
+// build); the main menu's item-height factor; a separator dropped; the links not clicked; the
+// About box with a title; the main menu drawn inside the window.
 
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"

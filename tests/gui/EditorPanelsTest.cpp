@@ -3,6 +3,8 @@
 // text, the version label that takes no clicks, and "Midi Mute" bound to "midi_mute".
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
+// the title font's factor; the menu buttons' two text colours swapped; the version label taking
+// clicks; an empty preset name put on the button; "Midi Mute" not bound; the gap before "Undo".
 
 #include "EditorTestSupport.h"
 #include "LookBench.h"

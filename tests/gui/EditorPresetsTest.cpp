@@ -4,6 +4,8 @@
 // window while they are open.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
+// the preset menu shown with the main menu's options; the arrows swapped; an empty menu shown
+// (the editor counts it open for ever); preset item ids not handed to the preset commands.
 
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"

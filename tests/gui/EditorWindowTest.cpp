@@ -3,6 +3,9 @@
 // "Reset Window Size".
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
+// a stored size taken when only its width is checked; the size timer left running after
+// opening; the height compared by the size timer; the timer not restarted by every resize; the
+// grip without the fixed ratio; the grip's size factor.
 
 #include "EditorTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <VkLookMath.h>
 
 VkKorvix_GuiMain::VkKorvix_GuiMain (juce::AudioProcessorValueTreeState& parameters,
-                                    juce::Button::Listener* commandListener, juce::Value& /*playedStep*/,
+                                    juce::Button::Listener* commandListener, juce::Value& playedStep,
                                     juce::Value& chainPosition, juce::Value& scaleNotes, juce::Value& presetName)
 {
     addAndMakeVisible (seqModeButton);
@@ -11,15 +11,22 @@ VkKorvix_GuiMain::VkKorvix_GuiMain (juce::AudioProcessorValueTreeState& paramete
     pluginMenuPanel = std::make_unique<VkPluginMenuPanel> (parameters, commandListener, presetName);
     addAndMakeVisible (*pluginMenuPanel);
 
+    seqPanelMain = std::make_unique<VkKorvix_SeqPanel_Main> (parameters, commandListener, playedStep, scaleNotes);
+    addAndMakeVisible (*seqPanelMain);
+
     settingPanelMain = std::make_unique<VkKorvix_SettingPanel_Main> (parameters, commandListener, chainPosition, scaleNotes);
     addAndMakeVisible (*settingPanelMain);
 
+    timerCallback();
+    startTimer (modeTimerIntervalMs);
     setOpaque (true);
 }
 
 VkKorvix_GuiMain::~VkKorvix_GuiMain()
 {
+    stopTimer();
     settingPanelMain.reset();
+    seqPanelMain.reset();
     pluginMenuPanel.reset();
 }
 
@@ -85,7 +92,20 @@ void VkKorvix_GuiMain::resized()
     titleBounds = { roundProduct (w, 0.014f), roundProduct (h, 0.009f), titleWidth, textHeight };
     makerBounds = { w - titleWidth, roundProduct (h, 0.009f), truncProduct (titleWidth, 0.85f), textHeight };
 
+    seqPanelMain->setBounds (seqBounds);
     seqModeButton.setBounds (modeBounds);
     settingPanelMain->setBounds (settingBounds);
     pluginMenuPanel->setBounds (menuBounds);
+}
+
+void VkKorvix_GuiMain::timerCallback()
+{
+    const int index = VkLookMath::truncToInt (seqModeButton.indexSlider.getValue()).value_or (0);
+
+    if (index == seqPanelMain->modeIndex)
+        return;
+
+    seqPanelMain->modeIndex = index;
+    seqPanelMain->cancelPendingUpdate();
+    seqPanelMain->triggerAsyncUpdate();
 }

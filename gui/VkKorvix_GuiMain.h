@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VkKorvix_GuiCommon.h"
+#include "VkKorvix_SeqPanel_Main.h"
 #include "VkKorvix_SeqPanel_SeqModeButton.h"
 #include "VkKorvix_SettingPanel_Main.h"
 #include "VkPluginMenuPanel.h"
@@ -25,8 +26,15 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+    /** The mode hand-over: a changed index of the mode selector goes to the container, which
+        then updates once. */
+    void timerCallback() override;
+
+    static constexpr int modeTimerIntervalMs = 100;
+
     VkKorvix_SeqPanel_SeqModeButton seqModeButton;
     std::unique_ptr<VkPluginMenuPanel> pluginMenuPanel;
+    std::unique_ptr<VkKorvix_SeqPanel_Main> seqPanelMain;
     std::unique_ptr<VkKorvix_SettingPanel_Main> settingPanelMain;
 
     juce::Rectangle<int> menuBounds, seqBounds, settingBounds, modeBounds, titleBounds, makerBounds;

@@ -233,8 +233,32 @@ TEST (EditorCommands, TheTreesCommandButtonsReportToTheEditor)
         return found;
     };
 
-    for (const auto* id : { "menu", "preset", "preset_left", "preset_right", "undo", "redo", "copy_pattern", "paste_pattern" })
+    for (const auto* id : { "menu", "preset", "preset_left", "preset_right", "undo", "redo", "copy_pattern", "paste_pattern",
+                            "rnd_reza_pitch", "rst_reza_pitch" })
         ASSERT_NE (buttonWithId (id), nullptr) << id;
+
+    // The REZA page's pair: randomise, then reset, the seven pitches.
+    buttonWithId ("rnd_reza_pitch")->triggerClick();
+    EXPECT_TRUE (paneltest::pumpUntil ([&]
+    {
+        int changed = 0;
+
+        for (const auto* id : pitchIds)
+            changed += parameterValue (p, id) != 0.0f ? 1 : 0;
+
+        return changed >= 2;
+    }));
+
+    buttonWithId ("rst_reza_pitch")->triggerClick();
+    EXPECT_TRUE (paneltest::pumpUntil ([&]
+    {
+        for (const auto* id : pitchIds)
+            if (parameterValue (p, id) != 0.0f)
+                return false;
+
+        return true;
+    }));
+    vktest::runMessageLoop (120);
 
     // Clicked as a user would, each reaches the editor's dispatch: copy pattern 1, paste it
     // into pattern 3, undo the paste and redo it.

@@ -73,6 +73,7 @@ TEST (TopPanel, LaysOutItsChildrenAndTextsAtBothSizes)
 
         EXPECT_EQ (top.pluginMenuPanel->getBounds(), c.menu);
         EXPECT_EQ (top.seqModeButton.getBounds(), c.mode);
+        EXPECT_EQ (top.seqPanelMain->getBounds(), c.seq);
         EXPECT_EQ (top.settingPanelMain->getBounds(), c.setting);
 
         const auto points = LookBench::pathPoints (top.framePath);
@@ -112,6 +113,38 @@ TEST (TopPanel, PaintsTheFrameAndBothTextsInTheHandwritingFont)
     EXPECT_NEAR (glyphs.front().origin.x, 13.0f, 1.0f);
     EXPECT_LT (glyphs.back().origin.x, 881.0f);
     EXPECT_GT (glyphs.back().origin.x, 798.0f);
+}
+
+TEST (TopPanel, HandsAChangedModeIndexToTheContainerOnce)
+{
+    EditorRig rig;
+    auto& top = *rig.open().guiMain;
+    auto& container = *top.seqPanelMain;
+    auto& slider = top.seqModeButton.indexSlider;
+
+    // As built: the selector's slider holds 0, and so does the container.
+    EXPECT_EQ (container.modeIndex, 0);
+    EXPECT_TRUE (top.isTimerRunning());
+    EXPECT_EQ (top.getTimerInterval(), 100);
+    paneltest::pumpUntil ([&] { return ! container.isUpdatePending(); });
+
+    // A tick with the index unchanged triggers no update; a changed one exactly one.
+    top.timerCallback();
+    EXPECT_FALSE (container.isUpdatePending());
+
+    slider.setValue (4.0, juce::dontSendNotification);
+    top.timerCallback();
+    EXPECT_EQ (container.modeIndex, 4);
+    EXPECT_TRUE (container.isUpdatePending());
+    ASSERT_TRUE (paneltest::pumpUntil ([&] { return ! container.isUpdatePending(); }));
+
+    top.timerCallback();
+    EXPECT_FALSE (container.isUpdatePending()) << "the same index again";
+
+    // The timer itself, with a fractional index (truncated).
+    slider.setValue (2.7, juce::dontSendNotification);
+    EXPECT_TRUE (paneltest::pumpUntil ([&] { return container.modeIndex == 2; }, 1000));
+    EXPECT_EQ (container.seqPage->getBounds(), juce::Rectangle<int> (1, 1, container.getWidth() - 2, container.getHeight() - 2));
 }
 
 TEST (MenuBar, ButtonsTextsIdsLooksColoursAndRectangles)

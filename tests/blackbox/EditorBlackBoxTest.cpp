@@ -4,7 +4,8 @@
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
 // no editor factory installed by the entry point; effEditClose not sent by the host; the editor
-// opening at a size other than the checked one it reports.
+// opening at a size other than the checked one it reports; the host on the display only after
+// the plug-in has loaded (X errors over missing window-manager atoms).
 
 #include "VkHostWindow.h"
 #include "VkPluginUnderTest.h"

@@ -4,7 +4,8 @@
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
 // the title font's factor; the menu buttons' two text colours swapped; the version label taking
-// clicks; an empty preset name put on the button; "Midi Mute" not bound; the gap before "Undo".
+// clicks; an empty preset name put on the button; "Midi Mute" not bound; the gap before "Undo";
+// the mode index handed over at every tick, or without the container's update.
 
 #include "EditorTestSupport.h"
 #include "LookBench.h"

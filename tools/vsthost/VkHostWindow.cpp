@@ -3,16 +3,20 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace
 {
+    std::atomic<int> errorCount { 0 };
+
     Display* asDisplay (void* d)  { return static_cast<Display*> (d); }
 
     // Hosts install their own X error handler: Xlib's default one ends the process, the plug-in's
     // connection included, over an error that a window which vanished a moment ago can cause.
     int reportXError (Display* d, XErrorEvent* event)
     {
+        ++errorCount;
         char text[256] = {};
         XGetErrorText (d, event->error_code, text, (int) sizeof (text));
         std::fprintf (stderr, "vk-vsthost: X error ignored: %s (request %d)\n", text, (int) event->request_code);
@@ -34,9 +38,15 @@ VkHostWindow::~VkHostWindow()
     close();
 }
 
-bool VkHostWindow::open (int width, int height, const std::string& title, std::string& error)
+int VkHostWindow::errorsSeen()
 {
-    close();
+    return errorCount.load();
+}
+
+bool VkHostWindow::connect (std::string& error)
+{
+    if (display != nullptr)
+        return true;
 
     auto* d = XOpenDisplay (nullptr);
 
@@ -49,6 +59,19 @@ bool VkHostWindow::open (int width, int height, const std::string& title, std::s
     display = d;
     XSetErrorHandler (reportXError);
     internWindowManagerAtoms (d);
+    XSync (d, False);
+    return true;
+}
+
+bool VkHostWindow::open (int width, int height, const std::string& title, std::string& error)
+{
+    if (! connect (error))
+        return false;
+
+    auto* d = asDisplay (display);
+
+    if (window != 0)
+        XDestroyWindow (d, window);
 
     const int screen = DefaultScreen (d);
     window = XCreateSimpleWindow (d, RootWindow (d, screen), 0, 0, (unsigned) width, (unsigned) height, 0,

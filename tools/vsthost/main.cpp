@@ -243,7 +243,12 @@ int main (int argc, char** argv)
     const auto o = parse (argc, argv);
 
     VkVstHost host;
+    VkHostWindow window;
     std::string error;
+
+    // The display first, as a desktop host has it before any plug-in loads.
+    if (o.editor && ! window.connect (error))
+        fail (error);
 
     if (! host.load (o.plugin, error))
         fail (error);
@@ -294,7 +299,6 @@ int main (int argc, char** argv)
     {
         // The audio runs on a thread of its own at the pace of the wall clock, while this
         // thread serves the window, as in a real host.
-        VkHostWindow window;
         openEditor (host, window);
 
         std::atomic<bool> playing { true };

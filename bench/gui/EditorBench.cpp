@@ -114,7 +114,8 @@ namespace
         openEditors (state, [&processor] { return processor.createEditor(); });
     }
 
-    // The console's report, and each benchmark's time for the ratio.
+    // The console's report, and each benchmark's time for the ratio: the median of repeated
+    // runs (--benchmark_repetitions), else the one run.
     class RatioReporter : public benchmark::ConsoleReporter
     {
     public:
@@ -123,11 +124,29 @@ namespace
             ConsoleReporter::ReportRuns (runs);
 
             for (const auto& run : runs)
-                if (! run.error_occurred && run.run_type == Run::RT_Iteration)
-                    times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            {
+                if (run.error_occurred)
+                    continue;
+
+                const auto name = run.run_name.str();
+
+                if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                    medians[name] = run.GetAdjustedRealTime();
+                else if (run.run_type == Run::RT_Iteration)
+                    times[name] = run.GetAdjustedRealTime();
+            }
         }
 
-        std::map<std::string, double> times;
+        double timeOf (const std::string& name) const
+        {
+            if (const auto m = medians.find (name); m != medians.end())
+                return m->second;
+
+            const auto t = times.find (name);
+            return t != times.end() ? t->second : 0.0;
+        }
+
+        std::map<std::string, double> times, medians;
     };
 }
 
@@ -148,12 +167,12 @@ int main (int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks (&reporter);
 
-    const auto plugin = reporter.times.find ("BM_OpenPluginEditor");
-    const auto plain = reporter.times.find ("BM_OpenPlainEditor");
+    const auto plugin = reporter.timeOf ("BM_OpenPluginEditor");
+    const auto plain = reporter.timeOf ("BM_OpenPlainEditor");
 
-    if (plugin != reporter.times.end() && plain != reporter.times.end() && plain->second > 0.0)
+    if (plugin > 0.0 && plain > 0.0)
         std::printf ("opening the plug-in's editor takes %.1f times as long as a plain editor with one slider\n",
-                     plugin->second / plain->second);
+                     plugin / plain);
 
     benchmark::Shutdown();
     return 0;

@@ -16,12 +16,8 @@ VkKorvix_SettingPanel_Main::VkKorvix_SettingPanel_Main (juce::AudioProcessorValu
     setOpaque (true);
 }
 
-VkKorvix_SettingPanel_Main::~VkKorvix_SettingPanel_Main()
-{
-    // The frame goes first, then the settings panel.
-    chainerMidiFrame.reset();
-    variousSetting.reset();
-}
+// The paths go first, then the frame, then the settings panel (reverse declaration order).
+VkKorvix_SettingPanel_Main::~VkKorvix_SettingPanel_Main() = default;
 
 void VkKorvix_SettingPanel_Main::paint (juce::Graphics& g)
 {

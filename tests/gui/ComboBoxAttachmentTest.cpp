@@ -2,6 +2,11 @@
 // n - 1 whatever the menu's length, a value without an item shows nothing, parameter changes
 // arrive synchronously on the message thread and are never written back, and a choice is one
 // gesture and one undo step.
+//
+// Faults these tests were seen to catch (each put in on purpose, then taken out): item id
+// round(v) instead of round(v) + 1; the menu set with an asynchronous notification (a host's
+// change from another thread was then overwritten by the menu's stale first selection); a
+// choice written without its gesture.
 
 #include "PanelTestSupport.h"
 

@@ -1,6 +1,10 @@
 // Numbers read from the display values (the chain position, the scale-notes text): the strict
 // whole-number reading, the lenient leading-integer reading, and which keys the root/scale
 // keyboard lights.
+//
+// Faults these tests were seen to catch (each put in on purpose, then taken out): a chain
+// position of 16 taken as a cell; digits accumulated with wrap-around instead of saturation;
+// a pitch class outside the octave folded into it; targets outside the octave folded into it.
 
 #include <VkDisplayText.h>
 #include <VkScaleNoteMap.h>

@@ -1,6 +1,11 @@
 // The two keyboards of the settings row over a real processor: the MIDI key panel (its input
 // switch and dimmed keyboard, labels, captions, and a keyboard that plays into nothing) and the
 // root/scale panel (the lit keys follow the processor's scale-notes text).
+//
+// Faults these tests were seen to catch (each put in on purpose, then taken out): the alpha
+// rule inverted; the root/scale keys lit without clearing the old ones; the typed-key mappings
+// kept; the keyboard wanting the focus; the label height capped at 12 as the framework does;
+// the black key's top brightened by 0.1; the lit keys in pink; the MIDI range ending on 84.
 
 #include "SettingsRowBench.h"
 
@@ -48,7 +53,6 @@ TEST_F (KeyboardPanels, TheMidiKeyboardIsDimmedWhileTheInputIsOffWhateverTurnsIt
     EXPECT_EQ (keyboard.getAlpha(), 1.0f);
 
     ASSERT_TRUE (paneltest::pumpUntil ([&] { return processor->undoManager->canUndo(); }));
-    paneltest::pumpUntil ([] { return false; }, 80);   // past the processor's 50 ms grouping
     ASSERT_TRUE (processor->undoManager->undo());
     EXPECT_TRUE (paneltest::pumpUntil ([&] { return dimmed (keyboard); })) << "undo";
     EXPECT_EQ (plain ("midiinput_input"), 0.0f);
@@ -186,7 +190,7 @@ TEST_F (KeyboardPanels, ClickingKeysSendsNoMidiAndChangesNoParameter)
 
     peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, peer->globalToLocal (at), juce::ModifierKeys(),
                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, ++time);
-    paneltest::pumpUntil ([] { return false; }, 30);   // the processor's poll of incoming notes
+    paneltest::pumpPending();
     EXPECT_TRUE (litKeys (midiPanel().keyboardState).empty());
     EXPECT_EQ (allParameters (*processor), before);
     EXPECT_TRUE (processor->incomingNotes.isEmpty());

@@ -34,7 +34,7 @@ TEST_F (SettingsRowGallery, ChainerThenMidiPanel)
     setPlain ("global_root", 2.0f);
     setPlain ("global_scale", 1.0f);
     ASSERT_TRUE (paneltest::pumpUntil ([&] { return rootScale().keyboardState.isNoteOn (1, 6); }));
-    paneltest::pumpUntil ([] { return false; }, 120);   // the engine publishes the chainer's start
+    processor->engine->publishDisplayValues();   // what the engine's timer would publish of the chainer's start
 
     // As the engine would while the sixth chain step plays.
     processor->engine->chainPositionValue = 5;

@@ -1,5 +1,9 @@
 // Where the settings row's panels put their children: the worked examples as tables, and every
 // rectangle of every panel non-negative at small and odd sizes.
+//
+// Faults these tests were seen to catch (each put in on purpose, then taken out): the octave
+// buttons with 0.2 in place of 0.199999; the frame's selector inset truncated instead of
+// rounded; the MIDI key width allowed down to 1.
 
 #include <VkSettingsRowLayout.h>
 

@@ -1,6 +1,13 @@
 // The settings row over a real processor: what a fresh row shows, the round trips of its
 // selectors, every bound menu's mapping through the real menus, the chain position following
 // the engine, the number boxes, the command buttons, and the looks and colours of the controls.
+//
+// Faults these tests were seen to catch (each put in on purpose, then taken out): the chain
+// strip reading the position's leading digits as the Part did (a text lit cell 0, 16 was
+// taken); the fading counted from the selected id instead of the index; the size attachment
+// made before the panel listens to the menu (a fresh row fades nothing); the hidden panel left
+// enabled; the swing box sending every drag step; the transpose box sending on release only;
+// "Copy" and "Paste" with their IDs swapped.
 
 #include "SettingsRowBench.h"
 

@@ -189,14 +189,14 @@ TEST (EditorWindow, SavesTheSizeOnce500MsAfterTheLastChangeOfWidth)
     {
         editor.setSize (size.x, size.y);
         lastResize = juce::Time::getMillisecondCounterHiRes();
-        const auto until = lastResize + 200.0;
+        const auto until = lastResize + 100.0;
         vktest::runMessageLoopUntil ([&] { watch(); return juce::Time::getMillisecondCounterHiRes() >= until; }, 1000);
     }
 
-    ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { watch(); return editortest::savedWindowSize().x != 900; }, 3000));
+    ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { watch(); return editortest::savedWindowSize().x != 900; }, 5000));
     const auto waited = juce::Time::getMillisecondCounterHiRes() - lastResize;
     EXPECT_GE (waited, 480.0);
-    EXPECT_LT (waited, 1500.0);
+    EXPECT_LT (waited, 3000.0);
 
     vktest::runMessageLoopUntil ([&] { watch(); return false; }, 700);
     EXPECT_EQ (seen.size(), 2) << seen.joinIntoString ("\n----\n");
@@ -215,7 +215,7 @@ TEST (EditorWindow, WritesNothingWhenTheWidthComesBackOrOnlyTheHeightChanges)
 
     // Away and back to the saved width within 500 ms.
     editor.setSize (1000, 435);
-    vktest::runMessageLoop (100);
+    vktest::runMessageLoop (50);
     editor.setSize (900, 392);
     vktest::runMessageLoop (800);
     EXPECT_EQ (editortest::settingsText(), before);

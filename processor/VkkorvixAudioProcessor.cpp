@@ -139,8 +139,26 @@ double VkkorvixAudioProcessor::getTailLengthSeconds() const   { return 0.0; }
 bool VkkorvixAudioProcessor::acceptsMidi() const              { return true; }
 bool VkkorvixAudioProcessor::producesMidi() const             { return true; }
 
-juce::AudioProcessorEditor* VkkorvixAudioProcessor::createEditor()   { return nullptr; }
-bool VkkorvixAudioProcessor::hasEditor() const                       { return false; }
+namespace
+{
+    std::atomic<VkkorvixAudioProcessor::EditorFactory> editorFactory { nullptr };
+}
+
+void VkkorvixAudioProcessor::setEditorFactory (EditorFactory factory) noexcept
+{
+    editorFactory = factory;
+}
+
+juce::AudioProcessorEditor* VkkorvixAudioProcessor::createEditor()
+{
+    const auto factory = editorFactory.load();
+    return factory != nullptr ? factory (*this) : nullptr;
+}
+
+bool VkkorvixAudioProcessor::hasEditor() const
+{
+    return editorFactory.load() != nullptr;
+}
 
 int VkkorvixAudioProcessor::getNumPrograms()                           { return 1; }
 int VkkorvixAudioProcessor::getCurrentProgram()                        { return 0; }
@@ -360,10 +378,4 @@ std::pair<juce::String, juce::String> VkkorvixAudioProcessor::presetNameAndFileF
         return { pendingPresetName, pendingPresetFile };
 
     return { sharedPresetName, sharedPresetFile };
-}
-
-// The framework asks for this when it wraps the plug-in.
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new VkkorvixAudioProcessor();
 }

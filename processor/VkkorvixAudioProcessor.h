@@ -42,8 +42,17 @@ public:
     bool acceptsMidi() const override;
     bool producesMidi() const override;
 
+    /** A new editor from the installed factory, or nothing when none is installed. */
     juce::AudioProcessorEditor* createEditor() override;
+
+    /** Whether an editor factory is installed: always in the plug-in. */
     bool hasEditor() const override;
+
+    /** How the processor builds its editor. The editor lives in gui/, which builds on this
+        library, so whoever links both installs it: the plug-in's entry point before it creates
+        the processor, and tests that open editors through createEditor. Message thread. */
+    using EditorFactory = juce::AudioProcessorEditor* (*) (VkkorvixAudioProcessor&);
+    static void setEditorFactory (EditorFactory factory) noexcept;
 
     int getNumPrograms() override;
     int getCurrentProgram() override;

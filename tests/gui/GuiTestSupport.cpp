@@ -108,4 +108,30 @@ namespace guitest
 
         return values;
     }
+
+    bool windowsGone()
+    {
+        return vktest::runMessageLoopUntil ([] { return findWindow<juce::AlertWindow>() == nullptr
+                                                        && findWindow<juce::FileChooserDialogBox>() == nullptr; }, 5000);
+    }
+
+    std::vector<juce::TextButton*> buttonsOf (juce::Component& window)
+    {
+        std::vector<juce::TextButton*> buttons;
+
+        for (auto* child : window.getChildren())
+            if (auto* b = dynamic_cast<juce::TextButton*> (child))
+                buttons.push_back (b);
+
+        return buttons;
+    }
+
+    juce::TextButton* buttonNamed (juce::Component& window, const juce::String& text)
+    {
+        for (auto* b : buttonsOf (window))
+            if (b->getButtonText() == text)
+                return b;
+
+        return nullptr;
+    }
 }

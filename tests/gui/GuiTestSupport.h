@@ -7,6 +7,8 @@
 
 #include <VkUserInteraction.h>
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,4 +86,46 @@ namespace guitest
 
     /** The 58 normalised parameter values. */
     std::vector<float> parameterValues (VkkorvixAudioProcessor& p);
+
+    // Windows the framework opens on its own (message boxes, file dialogs): found among the
+    // top-level windows, waited for with the message loop running.
+    template <typename WindowType>
+    WindowType* findWindow()
+    {
+        for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+            if (auto* w = dynamic_cast<WindowType*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+                return w;
+
+        return nullptr;
+    }
+
+    template <typename WindowType>
+    WindowType* waitForWindow()
+    {
+        vktest::runMessageLoopUntil ([] { return findWindow<WindowType>() != nullptr; }, 5000);
+        return findWindow<WindowType>();
+    }
+
+    /** Runs the message loop until no message box or file dialog is left; false after 5 s. */
+    bool windowsGone();
+
+    /** The text buttons directly inside a window, and the one with the given text. */
+    std::vector<juce::TextButton*> buttonsOf (juce::Component& window);
+    juce::TextButton* buttonNamed (juce::Component& window, const juce::String& text);
+
+    /** The first component of a type below a parent, depth first. */
+    template <typename ComponentType>
+    ComponentType* findChild (juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* c = dynamic_cast<ComponentType*> (child))
+                return c;
+
+            if (auto* c = findChild<ComponentType> (*child))
+                return c;
+        }
+
+        return nullptr;
+    }
 }

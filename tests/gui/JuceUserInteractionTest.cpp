@@ -17,63 +17,7 @@
 
 namespace
 {
-    template <typename WindowType>
-    WindowType* findWindow()
-    {
-        for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
-            if (auto* w = dynamic_cast<WindowType*> (juce::TopLevelWindow::getTopLevelWindow (i)))
-                return w;
-
-        return nullptr;
-    }
-
-    template <typename WindowType>
-    WindowType* waitForWindow()
-    {
-        vktest::runMessageLoopUntil ([] { return findWindow<WindowType>() != nullptr; }, 5000);
-        return findWindow<WindowType>();
-    }
-
-    bool windowsGone()
-    {
-        return vktest::runMessageLoopUntil ([] { return findWindow<juce::AlertWindow>() == nullptr
-                                                        && findWindow<juce::FileChooserDialogBox>() == nullptr; }, 5000);
-    }
-
-    std::vector<juce::TextButton*> buttonsOf (juce::Component& window)
-    {
-        std::vector<juce::TextButton*> buttons;
-
-        for (auto* child : window.getChildren())
-            if (auto* b = dynamic_cast<juce::TextButton*> (child))
-                buttons.push_back (b);
-
-        return buttons;
-    }
-
-    juce::TextButton* buttonNamed (juce::Component& window, const juce::String& text)
-    {
-        for (auto* b : buttonsOf (window))
-            if (b->getButtonText() == text)
-                return b;
-
-        return nullptr;
-    }
-
-    template <typename ComponentType>
-    ComponentType* findChild (juce::Component& parent)
-    {
-        for (auto* child : parent.getChildren())
-        {
-            if (auto* c = dynamic_cast<ComponentType*> (child))
-                return c;
-
-            if (auto* c = findChild<ComponentType> (*child))
-                return c;
-        }
-
-        return nullptr;
-    }
+    using namespace guitest;
 
     const juce::String question = "Overwrite existing file?\n/some/where/Bass.vkpreset";
 }

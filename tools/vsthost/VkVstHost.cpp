@@ -83,6 +83,7 @@ void VkVstHost::close()
 {
     if (effect != nullptr)
     {
+        closeEditor();
         dispatch (effMainsChanged, 0, 0);
         dispatch (effClose);
         effect = nullptr;
@@ -248,6 +249,51 @@ void VkVstHost::processBlock (int numSamples)
         ppqPosition += numSamples * tempo / (60.0 * sampleRate);
 }
 
+bool VkVstHost::editorSize (int& width, int& height)
+{
+    ERect* rect = nullptr;
+    dispatch (effEditGetRect, 0, 0, &rect);
+
+    if (rect == nullptr)
+        return false;
+
+    width = rect->right - rect->left;
+    height = rect->bottom - rect->top;
+    return width > 0 && height > 0;
+}
+
+bool VkVstHost::openEditor (unsigned long parentWindow)
+{
+    if (effect == nullptr || editorOpen)
+        return false;
+
+    // The framework's plug-ins answer 1 for an opened window, whatever the letter of the header.
+    editorOpen = dispatch (effEditOpen, 0, 0, reinterpret_cast<void*> (parentWindow)) != 0;
+    return editorOpen;
+}
+
+void VkVstHost::editorIdle()
+{
+    if (editorOpen)
+        dispatch (effEditIdle);
+}
+
+void VkVstHost::closeEditor()
+{
+    if (editorOpen)
+    {
+        dispatch (effEditClose);
+        editorOpen = false;
+    }
+}
+
+void VkVstHost::requestedEditorSize (int& width, int& height) const
+{
+    std::lock_guard<std::mutex> lock (receivedLock);
+    width = requestedWidth;
+    height = requestedHeight;
+}
+
 std::vector<VkHostMidiEvent> VkVstHost::receivedEvents() const
 {
     std::lock_guard<std::mutex> lock (receivedLock);
@@ -314,8 +360,6 @@ VstIntPtr VkVstHost::hostCallback (AEffect* fx, int opcode, int index, VstIntPtr
 
 VstIntPtr VkVstHost::handleCallback (int opcode, int index, VstIntPtr value, void* ptr, float opt)
 {
-    (void) value;
-
     switch (opcode)
     {
         case audioMasterGetTime:
@@ -354,6 +398,14 @@ VstIntPtr VkVstHost::handleCallback (int opcode, int index, VstIntPtr value, voi
             return 0;
         }
 
+        case audioMasterSizeWindow:
+        {
+            std::lock_guard<std::mutex> lock (receivedLock);
+            requestedWidth = index;
+            requestedHeight = (int) value;
+            return 1;
+        }
+
         case audioMasterGetSampleRate:       return (VstIntPtr) sampleRate;
         case audioMasterGetBlockSize:        return blockSize;
         case audioMasterGetCurrentProcessLevel: return kVstProcessLevelRealtime;
@@ -377,7 +429,7 @@ VstIntPtr VkVstHost::handleCallback (int opcode, int index, VstIntPtr value, voi
                 return 0;
 
             for (const char* supported : { "sendVstEvents", "sendVstMidiEvent", "receiveVstEvents",
-                                           "receiveVstMidiEvent", "sendVstTimeInfo" })
+                                           "receiveVstMidiEvent", "sendVstTimeInfo", "sizeWindow" })
                 if (std::strcmp (what, supported) == 0)
                     return 1;
 

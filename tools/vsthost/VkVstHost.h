@@ -103,6 +103,17 @@ public:
     // Largest absolute sample value the plug-in wrote to its outputs so far.
     float peakOutput() const  { return outputPeak; }
 
+    // The plug-in's window. The host gives it a native parent window (an X window id on Linux)
+    // and calls editorIdle regularly from the same thread, as hosts do from their interface
+    // thread; the plug-in may ask for another size meanwhile (requestedEditorSize).
+    bool editorSize (int& width, int& height);       // effEditGetRect; false when none is given
+    bool openEditor (unsigned long parentWindow);    // effEditOpen
+    void editorIdle();                               // effEditIdle
+    void closeEditor();                              // effEditClose
+    bool isEditorOpen() const  { return editorOpen; }
+    // The last size the plug-in asked for through audioMasterSizeWindow, or 0 by 0.
+    void requestedEditorSize (int& width, int& height) const;
+
 private:
     static VstIntPtr hostCallback (AEffect*, int opcode, int index, VstIntPtr value, void* ptr, float opt);
     VstIntPtr handleCallback (int opcode, int index, VstIntPtr value, void* ptr, float opt);
@@ -128,6 +139,9 @@ private:
     std::vector<QueuedEvent> queued;
     std::vector<VstMidiEvent> eventStorage;
     std::vector<char> eventListStorage;
+
+    bool editorOpen = false;
+    int requestedWidth = 0, requestedHeight = 0;
 
     mutable std::mutex receivedLock;
     std::vector<VkHostMidiEvent> received;

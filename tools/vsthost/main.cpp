@@ -1,7 +1,10 @@
 // vk-vsthost: plays a VST 2 instrument for a number of bars with a running transport and prints
 // the notes it sends back.
 
+#include "VkHostWindow.h"
 #include "VkVstHost.h"
+
+#include <atomic>
 
 #include <chrono>
 #include <cmath>
@@ -29,6 +32,8 @@ namespace
         "  --load-chunk FILE       give the plug-in a saved state before playing\n"
         "  --save-chunk FILE       save the plug-in's state after playing\n"
         "  --events                print every MIDI event received instead of notes\n"
+        "  --editor                show the plug-in's window while playing, in real time (needs\n"
+        "                          an X display; with --bars 0 the window stays 10 seconds)\n"
         "  --quiet                 print no notes\n";
 
     struct IncomingNote { double beat; int note; int velocity; };
@@ -37,7 +42,7 @@ namespace
     struct Options
     {
         std::string plugin;
-        bool info = false, listParams = false, events = false, quiet = false;
+        bool info = false, listParams = false, events = false, quiet = false, editor = false;
         double rate = 44100.0, tempo = 120.0, start = 0.0;
         int block = 512;
         double bars = 4.0;
@@ -83,6 +88,7 @@ namespace
             else if (a == "--list-params")              o.listParams = true;
             else if (a == "--events")                   o.events = true;
             else if (a == "--quiet")                    o.quiet = true;
+            else if (a == "--editor")                   o.editor = true;
             else if (a == "--rate")                     o.rate = toNumber (next(), "sample rate");
             else if (a == "--block")                    o.block = (int) toNumber (next(), "block size");
             else if (a == "--tempo")                    o.tempo = toNumber (next(), "tempo");
@@ -163,6 +169,73 @@ namespace
 
         fail ("no parameter '" + text + "'");
     }
+
+    void playBlocks (VkVstHost& host, const Options& o, std::int64_t total, double samplesPerBeat)
+    {
+        const auto started = std::chrono::steady_clock::now();
+
+        for (std::int64_t done = 0; done < total;)
+        {
+            const int n = (int) std::min<std::int64_t> (o.block, total - done);
+            bool sentSomething = false;
+
+            for (const auto& in : o.notes)
+            {
+                const auto at = (std::int64_t) std::llround ((in.beat - o.start) * samplesPerBeat);
+
+                if (at >= done && at < done + n)
+                {
+                    host.queueNoteOn ((int) (at - done), 1, in.note, in.velocity);
+                    sentSomething = true;
+                }
+            }
+
+            host.processBlock (n);
+            done += n;
+
+            // The plug-in applies incoming notes on its own message thread shortly after the
+            // block; give it that moment, as the wall clock of a real-time host would.
+            if (sentSomething)
+                std::this_thread::sleep_for (std::chrono::milliseconds (20));
+
+            // With a window to watch, the blocks come at the pace of the wall clock.
+            if (o.editor)
+                std::this_thread::sleep_until (started + std::chrono::microseconds ((std::int64_t) ((double) done * 1.0e6 / o.rate)));
+        }
+    }
+
+    void openEditor (VkVstHost& host, VkHostWindow& window)
+    {
+        int width = 0, height = 0;
+
+        if (! host.hasFlag (effFlagsHasEditor) || ! host.editorSize (width, height))
+            fail ("the plug-in has no editor");
+
+        std::string error;
+
+        if (! window.open (width, height, host.effectName(), error))
+            fail (error);
+
+        if (! host.openEditor (window.id()))
+            fail ("the plug-in did not open its editor");
+
+        std::printf ("editor    %d x %d\n", width, height);
+    }
+
+    // One round of the interface thread: the plug-in's idle time and a size it asked for.
+    void serveEditor (VkVstHost& host, VkHostWindow& window)
+    {
+        host.editorIdle();
+        window.processEvents();
+
+        int width = 0, height = 0;
+        host.requestedEditorSize (width, height);
+
+        if (width > 0 && height > 0)
+            window.resize (width, height);
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (15));
+    }
 }
 
 int main (int argc, char** argv)
@@ -170,7 +243,12 @@ int main (int argc, char** argv)
     const auto o = parse (argc, argv);
 
     VkVstHost host;
+    VkHostWindow window;
     std::string error;
+
+    // The display first, as a desktop host has it before any plug-in loads.
+    if (o.editor && ! window.connect (error))
+        fail (error);
 
     if (! host.load (o.plugin, error))
         fail (error);
@@ -217,29 +295,30 @@ int main (int argc, char** argv)
     if (total > 0 && ! o.quiet)
         std::printf ("playing %g bars at %g bpm, %g Hz, blocks of %d\n", o.bars, o.tempo, o.rate, o.block);
 
-    for (std::int64_t done = 0; done < total;)
+    if (o.editor)
     {
-        const int n = (int) std::min<std::int64_t> (o.block, total - done);
-        bool sentSomething = false;
+        // The audio runs on a thread of its own at the pace of the wall clock, while this
+        // thread serves the window, as in a real host.
+        openEditor (host, window);
 
-        for (const auto& in : o.notes)
+        std::atomic<bool> playing { true };
+        std::thread audio ([&]
         {
-            const auto at = (std::int64_t) std::llround ((in.beat - o.start) * samplesPerBeat);
+            playBlocks (host, o, total, samplesPerBeat);
+            playing = false;
+        });
 
-            if (at >= done && at < done + n)
-            {
-                host.queueNoteOn ((int) (at - done), 1, in.note, in.velocity);
-                sentSomething = true;
-            }
-        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (10);
 
-        host.processBlock (n);
-        done += n;
+        while (playing || (total == 0 && std::chrono::steady_clock::now() < end))
+            serveEditor (host, window);
 
-        // The plug-in applies incoming notes on its own message thread shortly after the block;
-        // give it that moment, as the wall clock of a real-time host would.
-        if (sentSomething)
-            std::this_thread::sleep_for (std::chrono::milliseconds (20));
+        audio.join();
+        host.closeEditor();
+    }
+    else
+    {
+        playBlocks (host, o, total, samplesPerBeat);
     }
 
     if (! o.quiet && total > 0)

@@ -1,0 +1,295 @@
+#include "VkkorvixAudioProcessorEditor.h"
+
+#include "VkJuceUserInteraction.h"
+#include "VkMenuItemIds.h"
+
+#include <VkLookMath.h>
+
+namespace
+{
+    std::unique_ptr<VkUserInteraction> makeJuceInteraction (juce::Component& owner)
+    {
+        return std::make_unique<VkJuceUserInteraction> (owner);
+    }
+}
+
+VkkorvixAudioProcessorEditor::VkkorvixAudioProcessorEditor (VkkorvixAudioProcessor& p)
+    : VkkorvixAudioProcessorEditor (p, makeJuceInteraction)
+{
+}
+
+VkkorvixAudioProcessorEditor::VkkorvixAudioProcessorEditor (VkkorvixAudioProcessor& p,
+                                                            const InteractionFactory& makeInteraction)
+    : juce::AudioProcessorEditor (p),
+      defaultLookAndFeel (std::in_place),
+      ownerProcessor (p)
+{
+    // Another editor's look may be the default already (the same one, shared); anything else
+    // that took its place gives way, so the panels below resolve their fonts through it.
+    (*defaultLookAndFeel)->install();
+
+    auto& playedStep = p.engine != nullptr ? p.engine->playedStepValue : unsharedPlayedStep;
+    auto& chainPosition = p.engine != nullptr ? p.engine->chainPositionValue : unsharedChainPosition;
+
+    guiMain = std::make_unique<VkKorvix_GuiMain> (*p.parameters, this, playedStep, chainPosition,
+                                                  p.scaleNotesValue, p.presetNameValue);
+    addAndMakeVisible (*guiMain);
+
+    // Added after the top panel, so it lies above it.
+    resizeCorner = std::make_unique<juce::ResizableCornerComponent> (this, &sizeConstrainer);
+    addAndMakeVisible (*resizeCorner);
+
+    sizeConstrainer.setSizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
+    sizeConstrainer.setFixedAspectRatio ((double) aspectRatio);
+
+    interaction = makeInteraction (*this);
+    presetCommands = std::make_unique<VkPresetCommands> (p, *this, *interaction);
+
+    setLinkOpener ([safeThis = juce::Component::SafePointer<juce::Component> (this),
+                    ui = interaction.get()] (const juce::URL& url)
+    {
+        if (safeThis != nullptr)
+            ui->openUrl (url);
+    });
+
+    // Set last: the layout needs the top panel and the grip. It bypasses the grip's limits.
+    const auto size = openingSize (p.windowWidth, p.windowHeight);
+    setSize (size.x, size.y);
+
+    // The layout started the timer that saves the size: opening the window writes nothing.
+    stopTimer (sizeTimerId);
+    stopTimer (unusedTimerId);
+}
+
+VkkorvixAudioProcessorEditor::~VkkorvixAudioProcessorEditor()
+{
+    cancelPendingUpdate();
+    stopTimer (sizeTimerId);
+    stopTimer (unusedTimerId);
+
+    // A menu window holds on to the menu look; its completion finds the editor gone.
+    if (openMenus > 0)
+        juce::PopupMenu::dismissAllActiveMenus();
+
+    // An open dialog closes without calling back; boxes still open find the editor gone.
+    presetCommands.reset();
+    interaction.reset();
+
+    // The panel tree before the looks it uses, and the default look uninstalled before it goes
+    // (when this was the last editor).
+    resizeCorner.reset();
+    guiMain.reset();
+    defaultLookAndFeel.reset();
+}
+
+void VkkorvixAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff111111));
+}
+
+void VkkorvixAudioProcessorEditor::resized()
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    const int mx = juce::jmax (2, VkLookMath::roundProduct (w, 0.0022f));
+    const int my = juce::jmax (2, VkLookMath::roundProduct (h, 0.0088f));
+
+    if (guiMain != nullptr)
+        guiMain->setBounds (mx, my, juce::jmax (0, w - 2 * mx), juce::jmax (0, h - 2 * my));
+
+    const int c = VkLookMath::roundProduct (w, 0.0223f);
+
+    if (resizeCorner != nullptr)
+        resizeCorner->setBounds (w - c, h - c, c, c);
+
+    // Every resize restarts it: the size is saved once it has stayed for a while.
+    startTimer (sizeTimerId, sizeSaveDelayMs);
+}
+
+void VkkorvixAudioProcessorEditor::timerCallback (int timerId)
+{
+    if (timerId != sizeTimerId)
+        return;
+
+    stopTimer (sizeTimerId);
+
+    // Only the width is compared: the ratio is fixed while the grip is dragged.
+    if (getWidth() != ownerProcessor.windowWidth)
+    {
+        ownerProcessor.windowWidth = getWidth();
+        ownerProcessor.windowHeight = getHeight();
+        ownerProcessor.saveSettings();
+    }
+}
+
+void VkkorvixAudioProcessorEditor::handleAsyncUpdate()
+{
+    resized();
+}
+
+juce::Point<int> VkkorvixAudioProcessorEditor::openingSize (int storedWidth, int storedHeight)
+{
+    // The settings file is data from outside: a size the grip could never give is not taken.
+    const bool withinLimits = storedWidth >= minimumWidth && storedWidth <= maximumWidth
+                              && storedHeight >= minimumHeight && storedHeight <= maximumHeight;
+
+    if (withinLimits)
+        return { storedWidth, storedHeight };
+
+    return { PluginSettingState::defaultWindowWidth, PluginSettingState::defaultWindowHeight };
+}
+
+void VkkorvixAudioProcessorEditor::buttonClicked (juce::Button* button)
+{
+    if (button == nullptr)
+        return;
+
+    const auto command = button->getComponentID();
+    auto& undoManager = *ownerProcessor.undoManager;
+
+    if (command == "undo")
+    {
+        if (undoManager.canUndo())
+            undoManager.undo();
+    }
+    else if (command == "redo")
+    {
+        if (undoManager.canRedo())
+            undoManager.redo();
+    }
+    else if (command == "menu")
+    {
+        showMainMenu (*button);
+    }
+    else if (command == "preset")
+    {
+        showPresetMenu (*button);
+    }
+    else if (command == "preset_left" || command == "preset_right")
+    {
+        presetCommands->stepPreset (command == "preset_right");
+    }
+    else if (command == "rnd_reza_pitch" || command == "rst_reza_pitch")
+    {
+        ownerProcessor.randomiseOrResetPitch (command == "rnd_reza_pitch" ? 0 : 1);
+    }
+    else if (command == "copy_pattern" || command == "paste_pattern")
+    {
+        ownerProcessor.copyOrPastePattern (command == "copy_pattern" ? 0 : 1);
+    }
+    else if (command == "steprec")
+    {
+        cancelPendingUpdate();
+        triggerAsyncUpdate();
+    }
+}
+
+juce::PopupMenu VkkorvixAudioProcessorEditor::buildMainMenu()
+{
+    juce::PopupMenu menu;
+    menu.setLookAndFeel (&menuLookAndFeel);
+
+    menu.addItem (VkMenuItemIds::save, "Save");
+    menu.addItem (VkMenuItemIds::saveAs, "Save as...");
+    menu.addSeparator();
+    menu.addItem (VkMenuItemIds::initialise, "Initialize All Param Values");
+    menu.addSeparator();
+    menu.addItem (VkMenuItemIds::setPresetFolder, "Set Preset Folder Location");
+    menu.addItem (VkMenuItemIds::openPresetFolder, "Open Preset Folder");
+    menu.addSeparator();
+    menu.addItem (VkMenuItemIds::resetWindowSize, "Reset Window Size");
+    menu.addSeparator();
+    menu.addItem (VkMenuItemIds::visitWebSite, "Visit VK-Plugins");
+    menu.addItem (VkMenuItemIds::manualPage, "Go to Manual Page");
+    menu.addItem (VkMenuItemIds::bugReport, "Bug Report");
+    menu.addSeparator();
+    menu.addItem (VkMenuItemIds::about, "About");
+    return menu;
+}
+
+juce::PopupMenu::Options VkkorvixAudioProcessorEditor::mainMenuOptions (int editorWidth, int editorHeight,
+                                                                        juce::Component* button)
+{
+    return juce::PopupMenu::Options()
+               .withMinimumWidth (VkLookMath::truncProduct (editorWidth, 0.23f))
+               .withMaximumNumColumns (16)
+               .withStandardItemHeight (VkLookMath::truncProduct (editorHeight, 0.062f))
+               .withTargetComponent (button);
+}
+
+void VkkorvixAudioProcessorEditor::showMainMenu (juce::Button& button)
+{
+    button.setState (juce::Button::buttonNormal);
+    showMenu (buildMainMenu(), mainMenuOptions (getWidth(), getHeight(), &button), button);
+}
+
+void VkkorvixAudioProcessorEditor::showPresetMenu (juce::Button& button)
+{
+    // Reset here too: a menu that is not shown never calls back.
+    button.setState (juce::Button::buttonNormal);
+
+    const auto folder = ownerProcessor.presetFolderValue.toString();
+
+    if (folder.isEmpty())
+        return;
+
+    auto menu = buildPresetMenu (folder);
+
+    // The framework shows no window for an empty menu.
+    if (menu.getNumItems() == 0)
+        return;
+
+    showMenu (std::move (menu), presetMenuOptions (getWidth(), getHeight(), &button), button);
+}
+
+void VkkorvixAudioProcessorEditor::showMenu (juce::PopupMenu menu, const juce::PopupMenu::Options& options,
+                                             juce::Button& button)
+{
+    ++openMenus;
+
+    menu.showMenuAsync (options, [safeThis = juce::Component::SafePointer<VkkorvixAudioProcessorEditor> (this),
+                                  safeButton = juce::Component::SafePointer<juce::Button> (&button)] (int result)
+    {
+        // The host may have closed the window while the menu was open.
+        if (safeThis == nullptr)
+            return;
+
+        --safeThis->openMenus;
+
+        if (result > 0)
+            safeThis->handleMenuResult (result);
+
+        if (safeButton != nullptr)
+            safeButton->setState (juce::Button::buttonNormal);
+    });
+}
+
+void VkkorvixAudioProcessorEditor::handleMenuResult (int itemId)
+{
+    if (itemId <= 0 || presetCommands->handleMenuResult (itemId) || clickLinkOf (itemId))
+        return;
+
+    if (itemId == VkMenuItemIds::about)
+        showAbout();
+    else if (itemId == VkMenuItemIds::resetWindowSize)
+        setSize (PluginSettingState::defaultWindowWidth, PluginSettingState::defaultWindowHeight);
+}
+
+void VkkorvixAudioProcessorEditor::savePresetAs()
+{
+    presetCommands->savePresetAs();
+}
+
+juce::String VkkorvixAudioProcessorEditor::aboutText()
+{
+    return juce::String ("VK-Korvix_free ") + VK_VERSION_STRING + "\n"
+           "MIDI step sequencer\n"
+           "(c) 2026 VK-Plugins\n"
+           "\n"
+           "VST is a trademark of Steinberg Media Technologies GmbH.";
+}
+
+void VkkorvixAudioProcessorEditor::showAbout()
+{
+    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, {}, aboutText(), "OK", this);
+}

@@ -1,0 +1,278 @@
+// Presets through the editor: the preset menu opened from the Preset button inside the window
+// and chosen from with the keyboard, "<" and ">" on the menu bar, the preset items of the main
+// menu through the editor, and the framework's own boxes and dialogs with the host closing the
+// window while they are open.
+//
+// Faults these tests were seen to catch (each put in on purpose, then taken out):
+// the preset menu shown with the main menu's options; the arrows swapped; an empty menu shown
+// (the editor counts it open for ever); preset item ids not handed to the preset commands.
+
+#include "EditorTestSupport.h"
+#include "PanelTestSupport.h"
+
+#include <VkMenuItemIds.h>
+#include <VkPresetCommands.h>
+
+#include <gtest/gtest.h>
+
+using editortest::EditorRig;
+using guitest::TempFolder;
+
+namespace
+{
+    void writePreset (const juce::File& file, const juce::String& name, float swing = 0.0f)
+    {
+        VkkorvixAudioProcessor source;
+        source.setParameterNormalised (VkParams::globalSwing, swing);
+        source.setPresetNameAndFile (name, file.getFullPathName(), true);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+        ASSERT_TRUE (source.createStateXml()->writeTo (file));
+    }
+
+    VkkorvixAudioProcessorEditor& openOnDesktop (EditorRig& rig, bool frameworkDialogs = false)
+    {
+        auto& editor = frameworkDialogs ? rig.openWithFrameworkDialogs() : rig.open();
+        editor.addToDesktop (0);
+        editor.setVisible (true);
+        return editor;
+    }
+
+    VkPluginMenuPanel& menuBar (VkkorvixAudioProcessorEditor& editor)
+    {
+        return *editor.guiMain->pluginMenuPanel;
+    }
+
+    juce::String presetButtonText (VkkorvixAudioProcessorEditor& editor)
+    {
+        return menuBar (editor).presetButton.getButtonText();
+    }
+
+    void clickAndWait (juce::Button& button)
+    {
+        button.triggerClick();
+        paneltest::pumpPending();
+        paneltest::pumpPending();
+    }
+}
+
+TEST (PresetMenu, OpensInsideTheWindowAndLoadsTheChosenPreset)
+{
+    TempFolder temp;
+    const auto preset = temp.file ("Presets/Bass/one.vkpreset");
+    writePreset (preset, "First One", 0.5f);
+
+    EditorRig rig;
+    rig.processor->presetFolderValue = temp.file ("Presets").getFullPathName();
+    auto& editor = openOnDesktop (rig);
+
+    paneltest::click (menuBar (editor).presetButton);
+    auto* window = editortest::waitForMenuWindow();
+    ASSERT_NE (window, nullptr);
+
+    // Drawn inside the plug-in's window, at 900 x 392 at least 180 wide with items 23 high.
+    EXPECT_EQ (window->getParentComponent(), &editor);
+    EXPECT_EQ (&window->getLookAndFeel(), &editor.menuLookAndFeel);
+    EXPECT_GE (window->getWidth(), 180);
+    ASSERT_EQ (window->getNumChildComponents(), 1);
+    EXPECT_EQ (window->getChildComponent (0)->getHeight(), 23);
+    EXPECT_EQ (editor.getNumOpenMenus(), 1);
+
+    // The folder "Bass", its sub-menu, its preset.
+    EXPECT_TRUE (window->keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
+    EXPECT_TRUE (window->keyPressed (juce::KeyPress (juce::KeyPress::rightKey)));
+    ASSERT_TRUE (paneltest::pumpUntil ([] { return editortest::menuWindows().size() == 2; }));
+    EXPECT_TRUE (editortest::menuWindows().back()->keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+
+    EXPECT_TRUE (paneltest::pumpUntil ([&] { return presetButtonText (editor) == "First One"; }));
+    EXPECT_EQ (rig.processor->currentPresetFile, preset.getFullPathName());
+    EXPECT_FLOAT_EQ (editortest::parameterValue (*rig.processor, "global_swing"), 0.5f);
+    EXPECT_EQ (editor.getNumOpenMenus(), 0);
+    EXPECT_EQ (menuBar (editor).presetButton.getState(), juce::Button::buttonNormal);
+}
+
+TEST (PresetMenu, NothingOpensWithoutAFolderOrWithoutSubFolders)
+{
+    TempFolder temp;
+    writePreset (temp.file ("Presets/top.vkpreset"), "Top");   // directly in the folder: not listed
+
+    for (const auto& folder : { juce::String(), temp.file ("Presets").getFullPathName(), temp.file ("missing").getFullPathName() })
+    {
+        EditorRig rig;
+        rig.processor->presetFolderValue = folder;
+        auto& editor = openOnDesktop (rig);
+        auto& button = menuBar (editor).presetButton;
+
+        paneltest::click (button);
+        paneltest::pumpPending();
+        EXPECT_TRUE (editortest::menuWindows().empty()) << folder;
+        EXPECT_EQ (editor.getNumOpenMenus(), 0) << folder;
+        EXPECT_NE (button.getState(), juce::Button::buttonDown) << folder;
+        EXPECT_EQ (rig.processor->currentPresetFile, "") << folder;
+    }
+}
+
+TEST (PresetStepping, TheMenuBarsArrowsStepThroughTheTree)
+{
+    TempFolder temp;
+
+    for (const auto* name : { "a", "b", "c" })
+        writePreset (temp.file (juce::String ("Presets/Leads/") + name + ".vkpreset"), juce::String ("Lead ") + name);
+
+    EditorRig rig;
+    rig.processor->presetFolderValue = temp.file ("Presets").getFullPathName();
+    auto& editor = openOnDesktop (rig);
+    auto& left = menuBar (editor).presetLeftButton;
+    auto& right = menuBar (editor).presetRightButton;
+
+    // No current preset file: nothing.
+    clickAndWait (right);
+    clickAndWait (left);
+    EXPECT_EQ (rig.processor->currentPresetFile, "");
+    EXPECT_EQ (presetButtonText (editor), "Preset");
+
+    // In the order of the scan (the file system's), both ends wrapping.
+    editor.buildPresetMenu (rig.processor->presetFolderValue.toString());
+    const auto files = editor.presetFiles;
+    ASSERT_EQ (files.size(), 3);
+    editor.handleMenuResult (1);
+    ASSERT_EQ (rig.processor->currentPresetFile, files[0]);
+
+    const std::pair<juce::Button*, int> steps[] = { { &right, 1 }, { &right, 2 }, { &right, 0 }, { &left, 2 }, { &left, 1 } };
+
+    for (const auto& [button, index] : steps)
+    {
+        clickAndWait (*button);
+        EXPECT_EQ (rig.processor->currentPresetFile, files[index]);
+        EXPECT_TRUE (paneltest::pumpUntil ([&, i = index]
+        {
+            return presetButtonText (editor) == "Lead " + juce::File (files[i]).getFileNameWithoutExtension();
+        }));
+    }
+}
+
+TEST (PresetItems, ReachThePresetCommandsThroughTheEditor)
+{
+    TempFolder temp;
+    EditorRig rig;
+    rig.processor->presetFolderValue = temp.file ("Presets").getFullPathName();
+    auto& editor = rig.open();
+    auto& ui = *rig.interaction;
+
+    // Save with no current file asks for one.
+    editor.handleMenuResult (VkMenuItemIds::save);
+    ASSERT_EQ (ui.saveRequests.size(), 1u);
+    EXPECT_EQ (ui.saveRequests[0].title, "save preset as...");
+    EXPECT_EQ (ui.saveRequests[0].start, temp.file ("Presets"));
+    ui.chooseSaveFile (temp.file ("Presets/Mine/Bass"));
+
+    const auto saved = temp.file ("Presets/Mine/Bass.vkpreset");
+    EXPECT_TRUE (saved.existsAsFile());
+    EXPECT_TRUE (paneltest::pumpUntil ([&] { return presetButtonText (editor) == "Bass"; }));
+
+    // Save now asks before it overwrites, naming the file.
+    editortest::setParameterValue (*rig.processor, "global_swing", 0.25f);
+    editor.handleMenuResult (VkMenuItemIds::save);
+    ASSERT_EQ (ui.questions.size(), 1u);
+    EXPECT_TRUE (ui.questions[0].startsWith ("Overwrite existing file?"));
+    EXPECT_TRUE (ui.questions[0].contains (saved.getFullPathName()));
+    ui.answer (true);
+    EXPECT_TRUE (saved.loadFileAsString().contains ("global_swing=\"0.25\""));
+
+    // Save as starts where the last one saved.
+    editor.savePresetAs();
+    ASSERT_EQ (ui.saveRequests.size(), 2u);
+    EXPECT_EQ (ui.saveRequests[1].start, temp.file ("Presets/Mine"));
+    ui.chooseSaveFile ({});
+
+    editor.handleMenuResult (VkMenuItemIds::initialise);
+    EXPECT_EQ (rig.processor->presetNameValue.toString(), "init*");
+    EXPECT_TRUE (paneltest::pumpUntil ([&] { return presetButtonText (editor) == "init*"; }));
+    EXPECT_FLOAT_EQ (editortest::parameterValue (*rig.processor, "global_swing"), 0.0f);
+
+    editor.handleMenuResult (VkMenuItemIds::setPresetFolder);
+    ASSERT_EQ (ui.folderRequests.size(), 1u);
+    EXPECT_EQ (ui.folderRequests[0].title, "Select Preset Folder of VK-Korvix_free");
+    const auto chosen = temp.file ("Elsewhere");
+    ASSERT_TRUE (chosen.createDirectory().wasOk());
+    ui.chooseFolderResult (chosen);
+    EXPECT_EQ (rig.processor->presetFolderValue.toString(), chosen.getFullPathName());
+    EXPECT_TRUE (editortest::settingsText().contains (chosen.getFullPathName()));
+
+    editor.handleMenuResult (VkMenuItemIds::openPresetFolder);
+    ASSERT_EQ (ui.openedFolders.size(), 1u);
+    EXPECT_EQ (ui.openedFolders[0], chosen);
+}
+
+TEST (PresetDialogs, TheFrameworksBoxAnswersSaveAndNothingOnceTheWindowIsGone)
+{
+    TempFolder temp;
+    const auto preset = temp.file ("Presets/Mine/Bass.vkpreset");
+    writePreset (preset, "Bass");
+
+    for (const bool closeFirst : { false, true })
+    {
+        SCOPED_TRACE (closeFirst ? "window closed first" : "answered");
+        EditorRig rig;
+        ASSERT_TRUE (rig.processor->loadPresetFile (preset).isEmpty());
+        editortest::setParameterValue (*rig.processor, "global_swing", closeFirst ? 0.75f : 0.5f);
+        const auto before = preset.loadFileAsString();
+
+        auto& editor = openOnDesktop (rig, true);
+        editor.handleMenuResult (VkMenuItemIds::save);
+
+        auto* box = guitest::waitForWindow<juce::AlertWindow>();
+        ASSERT_NE (box, nullptr);
+        EXPECT_TRUE (box->getDescription().contains (preset.getFullPathName()));
+        EXPECT_EQ (&box->getLookAndFeel(), &(*editor.defaultLookAndFeel)->look);
+
+        if (closeFirst)
+            rig.close();
+
+        guitest::buttonNamed (*box, "OK")->triggerClick();
+        EXPECT_TRUE (guitest::windowsGone());
+        paneltest::pumpPending();
+
+        if (closeFirst)
+            EXPECT_EQ (preset.loadFileAsString(), before);
+        else
+            EXPECT_TRUE (preset.loadFileAsString().contains ("global_swing=\"0.5\""));
+    }
+}
+
+TEST (PresetDialogs, DialogsStillOpenWhenTheWindowClosesCloseWithoutAnswering)
+{
+    TempFolder temp;
+    const auto folder = temp.file ("Presets");
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+
+    for (const int item : { VkMenuItemIds::saveAs, VkMenuItemIds::setPresetFolder })
+    {
+        EditorRig rig;
+        rig.processor->presetFolderValue = folder.getFullPathName();
+        const auto settings = editortest::settingsText();
+        openOnDesktop (rig, true).handleMenuResult (item);
+
+        auto* dialog = guitest::waitForWindow<juce::FileChooserDialogBox>();
+        ASSERT_NE (dialog, nullptr) << item;
+
+        rig.close();
+        EXPECT_TRUE (guitest::windowsGone()) << item;
+        paneltest::pumpPending();
+
+        EXPECT_EQ (guitest::entriesOf (folder).size(), 0) << item;
+        EXPECT_EQ (rig.processor->presetFolderValue.toString(), folder.getFullPathName());
+        EXPECT_EQ (editortest::settingsText(), settings);
+        EXPECT_EQ (rig.processor->currentPresetFile, "");
+    }
+
+    // "Preset folder not found", answered after the window has gone.
+    EditorRig rig;
+    rig.processor->presetFolderValue = temp.file ("missing").getFullPathName();
+    openOnDesktop (rig, true).handleMenuResult (VkMenuItemIds::openPresetFolder);
+    auto* box = guitest::waitForWindow<juce::AlertWindow>();
+    ASSERT_NE (box, nullptr);
+    EXPECT_TRUE (box->getDescription().contains (VkPresetCommands::folderNotFoundMessage));
+    rig.close();
+    guitest::buttonNamed (*box, "OK")->triggerClick();
+    EXPECT_TRUE (guitest::windowsGone());
+}

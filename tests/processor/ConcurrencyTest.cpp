@@ -111,16 +111,14 @@ TEST (Concurrency, HostAutomationAudioBlocksAndTheMessageThreadTogether)
         }
     }
 
-    // And it still plays.
+    // And it still plays. The storm may have left any values (probability 0, velocities 0, a
+    // chain of silent patterns), so the state from before it is restored first.
+    p.setStateInformation (savedState.getData(), (int) savedState.getSize());
+    vktest::runMessageLoop (30);
+
     int noteOns = 0;
 
-    for (int i = 0; i < 200; ++i)
-        for (const auto& e : rig.block())
-            noteOns += e.second.isNoteOn() ? 1 : 0;
-
-    p.setParameterNormalised (29, 1.0f);
-
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 400; ++i)
         for (const auto& e : rig.block())
             noteOns += e.second.isNoteOn() ? 1 : 0;
 

@@ -52,6 +52,9 @@ target_compile_definitions(vk_juce PUBLIC JUCE_STANDALONE_APPLICATION=0)
 target_compile_definitions(vk_juce PRIVATE JucePlugin_Name="VK-Korvix_free")
 # JUCE's own sources warn; they are not the project's to fix.
 target_compile_options(vk_juce PRIVATE -w)
+# Line tables are enough for the framework's frames in a stack trace or a sanitizer report, and
+# its units are the longest of every build (a quarter less time than full debug information).
+target_compile_options(vk_juce PRIVATE -g1)
 
 # Debian's JUCE is unbundled: the image codecs and zlib come from the system.
 find_package(PkgConfig REQUIRED)

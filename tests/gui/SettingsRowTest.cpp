@@ -365,6 +365,9 @@ TEST_F (SettingsRow, AChainPositionOutsideTheStripOrNotANumberLightsNoCell)
 {
     auto& position = processor->engine->chainPositionValue;
     auto& unit = chainUnit();
+    // The engine's own publish still pending from the parameters' set-up would overwrite the
+    // values written below on its next timer tick.
+    processor->engine->publishDisplayValues();
     const auto litPixels = [&unit]
     {
         const auto image = LookBench::render (unit, juce::Colours::black);

@@ -10,10 +10,7 @@ VkKorvix_SettingPanel_GoctButton::VkKorvix_SettingPanel_GoctButton()
     style.radioGroup = radioGroup;
     style.buttonLook = &lafFlatButton;
     style.buttonName = "goct";   // the flat-button look sizes the text of buttons so named
-    style.buttonOnColour = colourSand.brighter (0.15f);
-    style.buttonColour = colourSand.withAlpha ((juce::uint8) 0x26);
-    style.textOnColour = colourBackground;
-    style.textOffColour = colourSand.withAlpha ((juce::uint8) 0xb3);
+    style.setFlatColours (colourSand, 0x26, colourBackground);
     style.sliderName = "Seq Dir";
     setUpSelector (style);
 }

@@ -10,10 +10,7 @@ VkKorvix_SettingPanel_PatternButton::VkKorvix_SettingPanel_PatternButton()
     style.clickTexts = style.texts;
     style.radioGroup = radioGroup;
     style.buttonLook = &lafFlatButton;
-    style.buttonOnColour = colourPink.brighter (0.15f);
-    style.buttonColour = colourPink.withAlpha ((juce::uint8) 0x1e);
-    style.textOnColour = colourBackground;
-    style.textOffColour = colourPink.withAlpha ((juce::uint8) 0xb3);
+    style.setFlatColours (colourPink, 0x1e, colourBackground);
     style.sliderName = "Seq Dir";
     setUpSelector (style);
 }

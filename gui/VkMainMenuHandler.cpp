@@ -3,6 +3,8 @@
 #include "VkLinks.h"
 #include "VkMenuItemIds.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -133,9 +135,17 @@ juce::PopupMenu::Options VkMainMenuHandler::presetMenuOptions (int editorWidth, 
     {
         options = options.withTargetComponent (button);
 
-        // Drawn inside the plug-in's window; a button in no window gets a window of its own.
-        if (auto* window = button->getTopLevelComponent(); window != button)
-            options = options.withParentComponent (window);
+        // Drawn inside the editor. Not inside the top-level component: in a plug-in that is the
+        // host wrapper's, which deletes its children when the host closes the window, while the
+        // framework still owns the menu window and deletes it once more a moment later. The
+        // editor only lets go of its children. A button in no window gets a window of its own.
+        juce::Component* parent = button->findParentComponentOfClass<juce::AudioProcessorEditor>();
+
+        if (parent == nullptr)
+            parent = button->getTopLevelComponent();
+
+        if (parent != button)
+            options = options.withParentComponent (parent);
     }
 
     return options;

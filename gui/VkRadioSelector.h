@@ -20,6 +20,16 @@ struct VkRadioSelectorStyle
     bool takesClicks = true;          // false: no mouse clicks and no keyboard focus
     juce::String sliderName;          // component name of the hidden index slider
     int litAtStart = -1;              // button lit at first; -1: the one at the slider's index
+
+    // The settings row's flat buttons: lit in the accent brightened, off in a faint accent,
+    // the text off in the accent at 0xb3.
+    void setFlatColours (juce::Colour accent, juce::uint8 offButtonAlpha, juce::Colour litText)
+    {
+        buttonOnColour = accent.brighter (0.15f);
+        buttonColour = accent.withAlpha (offButtonAlpha);
+        textOnColour = litText;
+        textOffColour = accent.withAlpha ((juce::uint8) 0xb3);
+    }
 };
 
 /** A row of radio buttons whose selected index lives in a hidden slider (bound to a parameter

@@ -64,6 +64,11 @@ VkkorvixAudioProcessorEditor::VkkorvixAudioProcessorEditor (VkkorvixAudioProcess
 VkkorvixAudioProcessorEditor::~VkkorvixAudioProcessorEditor()
 {
     cancelPendingUpdate();
+
+    // The host may close the window within 500 ms of the user's last resize: saved now, not lost.
+    if (isTimerRunning (sizeTimerId))
+        timerCallback (sizeTimerId);
+
     stopTimer (sizeTimerId);
     stopTimer (unusedTimerId);
 

@@ -10,15 +10,6 @@ VkCLAF_NumbBoxSlider::~VkCLAF_NumbBoxSlider() = default;
 
 namespace
 {
-    // n of value × factor. A finite value whose product overflows to infinity still clamps.
-    std::optional<int> roundedProduct (double value, double factor) noexcept
-    {
-        if (! std::isfinite (value))
-            return std::nullopt;
-
-        return VkLookMath::roundToInt (juce::jlimit (-1.0e18, 1.0e18, value * factor));
-    }
-
     // n + offset without overflow: clamped to the int range like n itself.
     juce::String offsetNumber (int n, int offset)
     {
@@ -33,7 +24,7 @@ juce::String VkCLAF_NumbBoxSlider::valueText (const juce::Slider& slider)
     const auto sliderName = slider.getName();
     const auto value = slider.getValue();
     const bool percentOfOne = sliderName == "gate" || sliderName == "acclev" || sliderName == "swing";
-    const auto n = roundedProduct (value, sliderName == "velo" ? 127.0 : percentOfOne ? 100.0 : 1.0);
+    const auto n = VkLookMath::roundScaled (value, sliderName == "velo" ? 127.0 : percentOfOne ? 100.0 : 1.0);
 
     if (! n.has_value())
         return {};

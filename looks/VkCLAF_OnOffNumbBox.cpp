@@ -16,14 +16,14 @@ void VkCLAF_OnOffNumbBox::drawRotarySlider (juce::Graphics& g, int, int, int, in
 
     // The bar runs from the left edge to v × W; past the right edge the slider clips it, so it
     // is cut there. A value of 0 or less, or one that is not finite, draws none.
-    const auto barEnd = juce::jmin (VkLookMath::truncToInt (v * w).value_or (0), w);
+    const auto barEnd = juce::jmin (VkLookMath::truncScaled (v, w).value_or (0), w);
     g.setColour (outline.brighter (0.3f).withAlpha (static_cast<juce::uint8> (0x3f)));
 
     if (barEnd > 0)
         g.fillRect (0, 0, barEnd, h);
 
     // The name and the number run together; a value that is not finite shows no number.
-    const auto number = VkLookMath::roundToInt (v * 100.0);
+    const auto number = VkLookMath::roundScaled (v, 100.0);
     const auto text = slider.getName() + (number.has_value() ? juce::String (*number) : juce::String());
 
     g.setColour (slider.findColour (juce::Slider::textBoxTextColourId));

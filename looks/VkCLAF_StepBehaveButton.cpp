@@ -9,9 +9,9 @@ VkCLAF_StepBehaveButton::~VkCLAF_StepBehaveButton() = default;
 
 namespace
 {
-    // The text's integer value as juce::String::getIntValue reads it (leading white space, an
-    // optional sign, the decimal digits up to the first other character; 0 without digits), but
-    // saturating where that wraps: "4294967297" must not pass for 1.
+    // The text's integer value: leading white space, an optional sign ("+" or "-"), the decimal
+    // digits up to the first other character; 0 without digits. Like juce::String::getIntValue,
+    // which takes no "+", but saturating where that wraps: "4294967297" must not pass for 1.
     int integerValueOf (const juce::String& text)
     {
         auto p = text.getCharPointer().findEndOfWhitespace();

@@ -60,8 +60,8 @@ void VkCLAF_VeloSlider::drawLinearSlider (juce::Graphics& g, int, int, int, int,
     const auto strong = VkLookHelpers::withAlphaFraction (background, over ? 1.0f : 0.9f);
 
     // The part left of the position: its corner's x follows the position, its y the value.
-    // A position that is not finite gives no part; one far beyond the slider draws nothing
-    // that could be seen.
+    // A position that is not finite gives no part, nor does one so far beyond the slider that
+    // the part is not drawable (the framework keeps the position inside the slider).
     const auto right = VkLookMath::truncToInt (sliderPos).value_or (0);
     const auto valueArea = sliderArea.withRight (right);
     const auto corner = truncFloatProduct (static_cast<float> (valueArea.getHeight()), 1.0f - v);

@@ -26,7 +26,7 @@ void VkKnobPainter::rebuild (int x, int y, int width, int height, juce::Rectangl
 
     if (kind == Kind::named)
     {
-        // Below the name strip: the knob takes 0.37 of the height.
+        // Below the name strip: the knob's radius is 0.37 of the height.
         radius = 0.74f * fh * 0.5f;
         centre = { fx + 0.5f * fw, fy + 0.62f * fh };
     }

@@ -1,5 +1,6 @@
 #include "VkLookMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -45,6 +46,32 @@ namespace VkLookMath
     std::optional<int> roundToInt (float value) noexcept
     {
         return roundToInt (static_cast<double> (value));
+    }
+
+    namespace
+    {
+        // Far beyond the int range and far from overflowing: the clamp changes no result.
+        double limitedProduct (double value, double factor) noexcept
+        {
+            const auto product = value * factor;
+            return std::isnan (product) ? product : std::clamp (product, -1.0e18, 1.0e18);
+        }
+    }
+
+    std::optional<int> truncScaled (double value, double factor) noexcept
+    {
+        if (! std::isfinite (value) || ! std::isfinite (factor))
+            return std::nullopt;
+
+        return truncToInt (limitedProduct (value, factor));
+    }
+
+    std::optional<int> roundScaled (double value, double factor) noexcept
+    {
+        if (! std::isfinite (value) || ! std::isfinite (factor))
+            return std::nullopt;
+
+        return roundToInt (limitedProduct (value, factor));
     }
 
     int truncProduct (int size, float factor) noexcept

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-// The number rules that the looks share. Every conversion from a floating-point value to an int
-// goes through here, so that no look can convert out of range (undefined behaviour) and every
-// look rounds and truncates the same way.
+// The number rules that the looks share. Every conversion of a value that a look does not
+// control goes through here, so that no look can convert out of range (undefined behaviour),
+// and every look rounds and truncates the same way.
 namespace VkLookMath
 {
     // Saturating conversions, for values the look does not control (slider values and
@@ -18,6 +18,12 @@ namespace VkLookMath
     std::optional<int> truncToInt (float value) noexcept;
     std::optional<int> roundToInt (double value) noexcept;
     std::optional<int> roundToInt (float value) noexcept;
+
+    // value × factor of a value the look does not control, then truncated or rounded as above.
+    // Saturating for every finite value, also where the product itself overflows to infinity
+    // (a slider whose range reaches 1e308); a value that is not finite gives nothing.
+    std::optional<int> truncScaled (double value, double factor) noexcept;
+    std::optional<int> roundScaled (double value, double factor) noexcept;
 
     // "trunc(factor × size)" and "round(factor × size)" of a whole-pixel size: the product is
     // formed in single precision (the factor being a float literal such as 0.65f), and only

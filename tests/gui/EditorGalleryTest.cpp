@@ -6,28 +6,13 @@
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"
 
-#include <gtest/gtest.h>
+#include <GallerySheet.h>
 
-#include <iostream>
+#include <gtest/gtest.h>
 
 namespace
 {
-    ::testing::AssertionResult savePng (const juce::Image& image, const juce::String& fileName)
-    {
-        const auto folder = juce::File (VK_GALLERY_DIR);
-        folder.createDirectory();
-        const auto file = folder.getChildFile (fileName);
-        file.deleteFile();
-
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat png;
-
-        if (! out.openedOk() || ! png.writeImageToStream (image, out))
-            return ::testing::AssertionFailure() << "could not write " << file.getFullPathName();
-
-        std::cout << "gallery: " << file.getFullPathName() << std::endl;
-        return ::testing::AssertionSuccess();
-    }
+    using GallerySheet::savePng;
 
     void setPlain (VkkorvixAudioProcessor& p, const juce::String& id, float value)
     {

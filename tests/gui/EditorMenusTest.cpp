@@ -144,11 +144,11 @@ TEST (MainMenu, OpensFromTheMenuButtonInItsOwnWindowWithTheMenuLook)
     EXPECT_EQ (items[0]->getHeight(), 24);
     EXPECT_LT (items[2]->getHeight(), 24);
 
-    // Dismissed (a click outside): nothing happens, and the button is back to normal.
+    // Dismissed (a click outside): nothing happens, and the button is not left pressed.
     juce::PopupMenu::dismissAllActiveMenus();
     EXPECT_TRUE (paneltest::pumpUntil ([&] { return editor.getNumOpenMenus() == 0; }));
     EXPECT_TRUE (editortest::menuWindows().empty());
-    EXPECT_EQ (menuButton.getState(), juce::Button::buttonNormal);
+    EXPECT_NE (menuButton.getState(), juce::Button::buttonDown);   // normal, or over with the pointer on it
     EXPECT_EQ (guitest::parameterValues (*rig.processor), before);
     EXPECT_EQ (editor.getBounds().getWidth(), 900);
     EXPECT_EQ (editortest::settingsText(), settings);
@@ -176,7 +176,7 @@ TEST (MainMenu, AChosenItemReachesTheEditorAfterTheMenuCloses)
     EXPECT_TRUE (paneltest::pumpUntil ([&] { return rig.processor->presetNameValue.toString() == "init*"; }));
     EXPECT_TRUE (paneltest::pumpUntil ([&] { return editor.guiMain->pluginMenuPanel->presetButton.getButtonText() == "init*"; }));
     EXPECT_EQ (editor.getNumOpenMenus(), 0);
-    EXPECT_EQ (menuButton.getState(), juce::Button::buttonNormal);
+    EXPECT_NE (menuButton.getState(), juce::Button::buttonDown);   // normal, or over with the pointer on it
 }
 
 TEST (MainMenu, TheThreeLinksGoToTheirPagesThroughTheLauncher)

@@ -1,6 +1,6 @@
-// The top panel and the menu bar inside the editor: their rectangles at the Parts' two sizes,
-// the title font, the buttons' texts, looks, colours and component IDs, the preset button's
-// text, the version label that takes no clicks, and "Midi Mute" bound to "midi_mute".
+// The top panel and the menu bar inside the editor: their rectangles at the default size and
+// at 1126 x 490, the title font, the buttons' texts, looks, colours and component IDs, the preset
+// button's text, the version label that takes no clicks, and "Midi Mute" bound to "midi_mute".
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
 // the title font's factor; the menu buttons' two text colours swapped; the version label taking

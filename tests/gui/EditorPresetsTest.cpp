@@ -5,7 +5,8 @@
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
 // the preset menu shown with the main menu's options; the arrows swapped; an empty menu shown
-// (the editor counts it open for ever); preset item ids not handed to the preset commands.
+// (the editor counts it open for ever); preset item ids not handed to the preset commands; the
+// preset menu inside the host's window instead of the editor (deleted twice on closing).
 
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"
@@ -87,7 +88,42 @@ TEST (PresetMenu, OpensInsideTheWindowAndLoadsTheChosenPreset)
     EXPECT_EQ (rig.processor->currentPresetFile, preset.getFullPathName());
     EXPECT_FLOAT_EQ (editortest::parameterValue (*rig.processor, "global_swing"), 0.5f);
     EXPECT_EQ (editor.getNumOpenMenus(), 0);
-    EXPECT_EQ (menuBar (editor).presetButton.getState(), juce::Button::buttonNormal);
+    EXPECT_NE (menuBar (editor).presetButton.getState(), juce::Button::buttonDown);   // normal, or over with the pointer on it
+}
+
+TEST (PresetMenu, AHostClosingTheWindowLeavesTheMenuWindowToTheFramework)
+{
+    // As in the VST 2 wrapper: the editor is a child of the host window's component, which
+    // deletes its children when the host closes the window.
+    struct HostWindow : public juce::Component
+    {
+        ~HostWindow() override { deleteAllChildren(); }
+    };
+
+    TempFolder temp;
+    writePreset (temp.file ("Presets/Bass/one.vkpreset"), "One");
+    EditorRig rig;
+    rig.processor->presetFolderValue = temp.file ("Presets").getFullPathName();
+    auto& editor = rig.open();
+    auto host = std::make_unique<HostWindow>();
+    host->setSize (editor.getWidth(), editor.getHeight());
+    host->addAndMakeVisible (rig.editor.release());   // the host window owns it now
+    host->addToDesktop (0);
+    host->setVisible (true);
+
+    paneltest::click (menuBar (editor).presetButton);
+    auto* opened = editortest::waitForMenuWindow();
+    ASSERT_NE (opened, nullptr);
+    EXPECT_EQ (opened->getParentComponent(), &editor);
+    juce::Component::SafePointer<juce::Component> window (opened);
+
+    // The host's close: menus dismissed, then its window deleted with the editor. The menu
+    // window goes once, when the framework's completion runs (twice under AddressSanitizer's
+    // eyes when the host window deleted it too).
+    juce::PopupMenu::dismissAllActiveMenus();
+    host.reset();
+    EXPECT_TRUE (paneltest::pumpUntil ([&] { return window == nullptr; }));
+    paneltest::pumpPending();
 }
 
 TEST (PresetMenu, NothingOpensWithoutAFolderOrWithoutSubFolders)

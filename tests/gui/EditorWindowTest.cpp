@@ -206,6 +206,18 @@ TEST (EditorWindow, SavesTheSizeOnce500MsAfterTheLastChangeOfWidth)
     EXPECT_FALSE (editor.isTimerRunning (VkkorvixAudioProcessorEditor::sizeTimerId));
 }
 
+TEST (EditorWindow, ASizeNotYetSavedIsSavedWhenTheWindowCloses)
+{
+    editortest::writeSettings (900, 392);
+    EditorRig rig;
+    rig.open().setSize (1126, 490);
+    rig.close();
+
+    EXPECT_EQ (editortest::savedWindowSize(), juce::Point<int> (1126, 490));
+    EXPECT_EQ (rig.processor->windowWidth, 1126);
+    EXPECT_EQ (rig.processor->windowHeight, 490);
+}
+
 TEST (EditorWindow, WritesNothingWhenTheWidthComesBackOrOnlyTheHeightChanges)
 {
     editortest::writeSettings (900, 392);

@@ -6,6 +6,8 @@
 
 #include "ProcessorTestSupport.h"
 
+#include <VkRadioSelector.h>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,19 @@ namespace paneltest
     /** Runs the message loop until every message posted before the call has been delivered
         (a marker message posted now has come through). */
     void pumpPending();
+
+    /** The indices of a selector's lit buttons, in order. */
+    template <int n>
+    std::vector<int> litButtons (const VkRadioSelector<n>& selector)
+    {
+        std::vector<int> lit;
+        for (int i = 0; i < n; ++i)
+            if (selector.buttons[(size_t) i].getToggleState())
+                lit.push_back (i);
+        return lit;
+    }
+
+    using Lit = std::vector<int>;
 
     /** A processor for a panel test; the engine's display values are set on this thread. */
     struct ProcessorFixture : public ::testing::Test

@@ -12,6 +12,8 @@
 
 #include <ButtonBench.h>
 #include <VkKorvix_SeqPanel_SeqModeButton.h>
+#include <VkKorvix_SettingPanel_GoctButton.h>
+#include <VkKorvix_SettingPanel_PatternButton.h>
 #include <VkRadioSelector.h>
 
 #include <cmath>
@@ -19,60 +21,11 @@
 
 namespace
 {
-    // Selectors made with the family's shared code the way the octave and pattern selectors are.
-    struct OctaveLikeSelector : public VkRadioSelector<5>
-    {
-        OctaveLikeSelector()
-        {
-            VkRadioSelectorStyle style;
-            style.texts = { "-2", "-1", "0", "+1", "+2" };
-            style.clickTexts = style.texts;
-            style.radioGroup = 1016;
-            style.buttonLook = &lafFlatButton;
-            style.buttonName = "goct";
-            style.buttonOnColour = colourSand.brighter (0.15f);
-            style.buttonColour = colourSand.withAlpha ((juce::uint8) 0x26);
-            style.textOnColour = colourBackground;
-            style.textOffColour = colourSand.withAlpha ((juce::uint8) 0xb3);
-            style.sliderName = "Seq Dir";
-            setUpSelector (style);
-        }
-
-        ~OctaveLikeSelector() override { cancelPendingUpdate(); }
-    };
-
-    struct PatternLikeSelector : public VkRadioSelector<12>
-    {
-        PatternLikeSelector()
-        {
-            VkRadioSelectorStyle style;
-            for (int i = 1; i <= 12; ++i)
-                style.texts.add (juce::String (i));
-            style.clickTexts = style.texts;
-            style.radioGroup = 1015;
-            style.buttonLook = &lafFlatButton;
-            style.buttonOnColour = colourPink.brighter (0.15f);
-            style.buttonColour = colourPink.withAlpha ((juce::uint8) 0x1e);
-            style.textOnColour = colourBackground;
-            style.textOffColour = colourPink.withAlpha ((juce::uint8) 0xb3);
-            style.sliderName = "Seq Dir";
-            setUpSelector (style);
-        }
-
-        ~PatternLikeSelector() override { cancelPendingUpdate(); }
-    };
-
-    template <int n>
-    std::vector<int> litButtons (const VkRadioSelector<n>& selector)
-    {
-        std::vector<int> lit;
-        for (int i = 0; i < n; ++i)
-            if (selector.buttons[(size_t) i].getToggleState())
-                lit.push_back (i);
-        return lit;
-    }
-
-    using Lit = std::vector<int>;
+    // The octave and pattern selectors of the settings row stand for the family.
+    using OctaveSelector = VkKorvix_SettingPanel_GoctButton;
+    using PatternSelector = VkKorvix_SettingPanel_PatternButton;
+    using paneltest::litButtons;
+    using paneltest::Lit;
 
     struct RadioSelector : public paneltest::ProcessorFixture
     {
@@ -89,7 +42,7 @@ namespace
 TEST_F (RadioSelector, ShowsTheParameterWithoutWritingIt)
 {
     paneltest::ParameterRecorder heard (parameter ("global_goct"));
-    OctaveLikeSelector selector;
+    OctaveSelector selector;
     EXPECT_EQ (litButtons (selector), Lit ({ 0 }));   // the unbound slider's index
 
     attach (selector, "global_goct");
@@ -100,7 +53,7 @@ TEST_F (RadioSelector, ShowsTheParameterWithoutWritingIt)
 
 TEST_F (RadioSelector, AClickReachesTheParameterOnce)
 {
-    PatternLikeSelector selector;
+    PatternSelector selector;
     attach (selector, "pattern_snapshot");
     paneltest::ParameterRecorder heard (parameter ("pattern_snapshot"));
 
@@ -135,7 +88,7 @@ TEST_F (RadioSelector, FollowsChangesMadeElsewhereWithoutSendingThemBack)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.how);
-        PatternLikeSelector selector;
+        PatternSelector selector;
         attach (selector, "pattern_snapshot");
         selector.setEnabled (! c.disabled);
         paneltest::ParameterRecorder heard (parameter ("pattern_snapshot"));
@@ -166,7 +119,7 @@ TEST_F (RadioSelector, FollowsChangesMadeElsewhereWithoutSendingThemBack)
 
 TEST_F (RadioSelector, AnIndexWithoutAButtonTurnsEveryButtonOff)
 {
-    OctaveLikeSelector selector;
+    OctaveSelector selector;
     attach (selector, "global_goct");
 
     setPlain ("global_goct", 5.0f);   // the octave parameter's range end; the selector has five buttons
@@ -181,7 +134,7 @@ TEST_F (RadioSelector, AnIndexWithoutAButtonTurnsEveryButtonOff)
     for (const auto value : { 7.0, 5.0, -2.0, 12.5 })
     {
         SCOPED_TRACE (value);
-        OctaveLikeSelector unbound;
+        OctaveSelector unbound;
         unbound.indexSlider.setRange (-10.0, 20.0);
         unbound.indexSlider.setValue (value, juce::sendNotification);
         ASSERT_TRUE (paneltest::pumpUntil ([&] { return unbound.selectedIndex == (int) value; }));
@@ -191,7 +144,7 @@ TEST_F (RadioSelector, AnIndexWithoutAButtonTurnsEveryButtonOff)
 
 TEST_F (RadioSelector, MapsOnlyItsOwnTexts)
 {
-    OctaveLikeSelector selector;
+    OctaveSelector selector;
     juce::TextButton stranger ("7");
     stranger.setName ("-1");   // the name plays no part
     selector.buttonClicked (&stranger);

@@ -23,17 +23,8 @@ namespace settingsrow
         std::vector<juce::String> ids;
     };
 
-    template <int n>
-    std::vector<int> litButtons (const VkRadioSelector<n>& selector)
-    {
-        std::vector<int> lit;
-        for (int i = 0; i < n; ++i)
-            if (selector.buttons[(size_t) i].getToggleState())
-                lit.push_back (i);
-        return lit;
-    }
-
-    using Lit = std::vector<int>;
+    using paneltest::litButtons;
+    using paneltest::Lit;
 
     struct Row : public paneltest::ProcessorFixture
     {

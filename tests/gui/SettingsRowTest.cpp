@@ -3,11 +3,11 @@
 // the engine, the number boxes, the command buttons, and the looks and colours of the controls.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out): the chain
-// strip reading the position's leading digits as the Part did (a text lit cell 0, 16 was
-// taken); the fading counted from the selected id instead of the index; the size attachment
-// made before the panel listens to the menu (a fresh row fades nothing); the hidden panel left
-// enabled; the swing box sending every drag step; the transpose box sending on release only;
-// "Copy" and "Paste" with their IDs swapped.
+// strip reading the position's leading digits (a text lit cell 0, 16 was taken); the fading
+// counted from the selected id instead of the index; the size attachment made before the panel
+// listens to the menu (a fresh row fades nothing); the hidden panel left enabled; the swing box
+// sending every drag step; the transpose box sending on release only; "Copy" and "Paste" with
+// their IDs swapped.
 
 #include "SettingsRowBench.h"
 
@@ -286,7 +286,7 @@ TEST_F (SettingsRow, EveryBoundMenuMapsItemIdToValueMinusOne)
         }
     }
 
-    // The Part's examples, once more by name.
+    // The root menu's texts, once more by name.
     setPlain ("global_root", 7.0f);
     EXPECT_EQ (rootScale().rootMenu.getText(), "G");
     setPlain ("global_root", 12.0f);

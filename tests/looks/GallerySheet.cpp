@@ -34,7 +34,7 @@ namespace GallerySheet
         component.paintEntireComponent (g, true);
     }
 
-    ::testing::AssertionResult Sheet::save (const juce::String& fileName)
+    ::testing::AssertionResult savePng (const juce::Image& image, const juce::String& fileName)
     {
         const auto folder = juce::File (VK_GALLERY_DIR);
         folder.createDirectory();
@@ -49,5 +49,10 @@ namespace GallerySheet
 
         std::cout << "gallery: " << file.getFullPathName() << std::endl;
         return ::testing::AssertionSuccess();
+    }
+
+    ::testing::AssertionResult Sheet::save (const juce::String& fileName)
+    {
+        return savePng (image, fileName);
     }
 }

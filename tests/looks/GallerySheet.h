@@ -8,6 +8,9 @@
 
 namespace GallerySheet
 {
+    // Writes the image as <build>/gallery/<fileName> and prints where.
+    ::testing::AssertionResult savePng (const juce::Image& image, const juce::String& fileName);
+
     class Sheet
     {
     public:

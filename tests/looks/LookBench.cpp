@@ -203,6 +203,7 @@ namespace LookBench
         op.fill = currentFill;
         op.font = getFont();
         op.origin = { transform.getTranslationX(), transform.getTranslationY() };
+        op.glyphNumber = glyphNumber;
         ops.push_back (op);
         LowLevelGraphicsSoftwareRenderer::drawGlyph (glyphNumber, transform);
     }

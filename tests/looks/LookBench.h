@@ -26,6 +26,7 @@ namespace LookBench
         juce::Path path;                // path: the filled outline (strokes arrive stroked)
         juce::Font font;                // glyph: the font selected when it was drawn
         juce::Point<float> origin;      // glyph: where its baseline starts
+        int glyphNumber = -1;           // glyph: its number in the font
 
         juce::Colour colour() const { return fill.colour; }   // a colour fill keeps its opacity in its alpha
     };

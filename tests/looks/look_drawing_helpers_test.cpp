@@ -104,6 +104,17 @@ INSTANTIATE_TEST_SUITE_P (Values, Conversion, ::testing::Values (
     ConversionCase { infD, std::nullopt, std::nullopt },
     ConversionCase { -infD, std::nullopt, std::nullopt }));
 
+TEST (Conversion, ScaledValuesSaturateEvenWhereTheProductOverflows)
+{
+    constexpr auto huge = std::numeric_limits<double>::max();
+    EXPECT_EQ (VkLookMath::truncScaled (0.505, 100.0), 50);
+    EXPECT_EQ (VkLookMath::roundScaled (0.125, 100.0), 12);      // 12.5 to the even 12
+    EXPECT_EQ (VkLookMath::truncScaled (huge, 101.0), intMax);   // the product alone is infinite
+    EXPECT_EQ (VkLookMath::roundScaled (-huge, 100.0), intMin);
+    EXPECT_EQ (VkLookMath::roundScaled (nanD, 100.0), std::nullopt);
+    EXPECT_EQ (VkLookMath::truncScaled (infD, 0.0), std::nullopt);
+}
+
 namespace
 {
     struct ProductCase

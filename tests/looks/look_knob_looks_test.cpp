@@ -116,6 +116,8 @@ TEST_P (OnOffBox, BarAndNameWithHundredths)
     const auto& c = GetParam();
     VkCLAF_OnOffNumbBox look;
     TestKnob box (look, 101, 20, c.name);
+    if (c.value > 1.0e13)
+        box.slider.setRange (0.0, c.value);   // a range that reaches the value
     box.slider.setValue (c.value, juce::dontSendNotification);
 
     // Through the framework's paint where it takes the value, directly for NaN.
@@ -153,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P (Values, OnOffBox, ::testing::Values (
     BoxCase { 0.5, "", "50", 50 },
     BoxCase { 1.0e12, "Amt ", "Amt2147483647", 101 },
     BoxCase { -1.0e12, "Amt ", "Amt-2147483648", 0 },
+    BoxCase { std::numeric_limits<double>::max(), "Amt ", "Amt2147483647", 101 },   // products overflow
     BoxCase { nanD, "Amt ", "Amt", 0 }));           // no number, no bar
 
 TEST_F (KnobLook, OnOffFontFollowsTheHeight)

@@ -192,7 +192,7 @@ TEST (PatternAutomation, HostSwitchingPatternsLosesNoPattern)
 
             for (int b = 0; b < burst; ++b)
             {
-                // The issue's own case half of the time: back and forth between patterns 1 and 4.
+                // The case first seen failing, half of the time: back and forth between patterns 1 and 4.
                 int next = r.nextBool() ? (previous == 0 ? 3 : 0) : r.nextInt (numPatterns);
                 patternParam->setValueNotifyingHost ((float) next / 11.0f);
                 previous = next;

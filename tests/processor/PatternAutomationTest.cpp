@@ -275,9 +275,10 @@ TEST (PatternAutomation, StateSavedRightAfterAHostSwitchRestoresEveryPattern)
         EXPECT_EQ (restored.engine->getPatternIndex(), next) << "round " << round;
         expectEveryPatternIntact (restored, "restored", expected);
 
-        // The source follows its host too; the check above selected patterns in the copy only.
-        vktest::runMessageLoop (5);
-        ASSERT_EQ (source.currentPattern, next);
+        // The source follows its host too (its message thread's view within a few polls, longer
+        // on a loaded machine); the check above selected patterns in the copy only.
+        ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return source.currentPattern == next; }, 3000))
+            << "round " << round << ": shown " << source.currentPattern;
     }
 
     expectEveryPatternIntact (source, "source", expected);

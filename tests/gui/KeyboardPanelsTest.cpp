@@ -108,7 +108,7 @@ TEST_F (KeyboardPanels, TheMidiKeyboardLabelsItsCsAndShowsKeys36To85)
         EXPECT_NEAR (glyph.font.getHeight(), 21.6f, 0.01f);
 }
 
-TEST_F (KeyboardPanels, MidiKeysAreDrawnAsThePartSays)
+TEST_F (KeyboardPanels, MidiKeysDrawBlackKeyTopsAndOneSeparatorPerWhiteKey)
 {
     auto& keyboard = *midiPanel().keyboard;
     midiPanel().setSize (400, 150);   // keys 12 wide, the keyboard 37 high

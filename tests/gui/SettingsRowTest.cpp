@@ -519,7 +519,7 @@ TEST_F (SettingsRow, EveryControlWearsTheLookOfThePanelThatBuildsIt)
         EXPECT_EQ (&k.control.getLookAndFeel(), &k.look) << k.what;
 }
 
-TEST_F (SettingsRow, ControlsCarryThePartsColoursNamesAndIds)
+TEST_F (SettingsRow, ControlsCarryTheirColoursNamesAndIds)
 {
     struct Case { juce::Component& control; int colourId; juce::uint32 argb; const char* what; };
     auto& s = settings();

@@ -18,24 +18,9 @@
 
 namespace
 {
-    juce::RangedAudioParameter& parameter (VkkorvixAudioProcessor& p, const juce::String& id)
-    {
-        auto* param = p.parameters->getParameter (id);
-        EXPECT_NE (param, nullptr) << id;
-        return *param;
-    }
-
-    void setPlain (VkkorvixAudioProcessor& p, const juce::String& id, float plain)
-    {
-        auto& param = parameter (p, id);
-        param.setValueNotifyingHost (param.convertTo0to1 (plain));
-    }
-
-    float plainOf (VkkorvixAudioProcessor& p, const juce::String& id)
-    {
-        auto& param = parameter (p, id);
-        return param.convertFrom0to1 (param.getValue());
-    }
+    using paneltest::parameter;
+    using paneltest::setPlain;
+    using paneltest::plain;
 
     void fill (juce::ComboBox& box, const juce::StringArray& texts)
     {
@@ -90,7 +75,7 @@ TEST (ComboBoxAttachment, ChoosingAnItemStoresItsIdMinusOneAsOneGestureAndOneUnd
     paneltest::ParameterRecorder heard (parameter (p, "global_root"));
 
     box.setSelectedId (12, juce::sendNotificationAsync);   // what a click on "B" in the list does
-    ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return plainOf (p, "global_root") == 11.0f; }));
+    ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return plain (p, "global_root") == 11.0f; }));
     vktest::runMessageLoop (20);
 
     EXPECT_EQ (heard.events(), std::vector<std::string> ({ "begin", paneltest::valueEvent (11.0f), "end" }));
@@ -100,7 +85,7 @@ TEST (ComboBoxAttachment, ChoosingAnItemStoresItsIdMinusOneAsOneGestureAndOneUnd
     ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return p.undoManager->canUndo(); }));
     ASSERT_TRUE (p.undoManager->undo());
     vktest::runMessageLoop (10);
-    EXPECT_EQ (plainOf (p, "global_root"), 0.0f);
+    EXPECT_EQ (plain (p, "global_root"), 0.0f);
     EXPECT_EQ (box.getText(), "C");
 }
 
@@ -128,7 +113,7 @@ TEST (ComboBoxAttachment, MappingTableForEveryKindOfBoundMenu)
         for (int id = 1; id <= c.items; ++id)
         {
             box.setSelectedId (id, juce::sendNotificationSync);
-            EXPECT_EQ (plainOf (p, c.id), (float) (id - 1)) << c.id << " item " << id;
+            EXPECT_EQ (plain (p, c.id), (float) (id - 1)) << c.id << " item " << id;
         }
     }
 }
@@ -192,5 +177,5 @@ TEST (ComboBoxAttachment, NothingSelectedWritesNothing)
     setPlain (p, "global_root", 4.0f);
 
     box.setSelectedId (0, juce::sendNotificationSync);
-    EXPECT_EQ (plainOf (p, "global_root"), 4.0f);
+    EXPECT_EQ (plain (p, "global_root"), 4.0f);
 }

@@ -14,12 +14,7 @@ namespace
 {
     using GallerySheet::savePng;
 
-    void setPlain (VkkorvixAudioProcessor& p, const juce::String& id, float value)
-    {
-        auto* parameter = p.parameters->getParameter (id);
-        ASSERT_NE (parameter, nullptr) << id;
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-    }
+    using paneltest::setPlain;
 
     juce::Image snapshot (VkkorvixAudioProcessorEditor& editor)
     {

@@ -28,24 +28,39 @@ namespace paneltest
         processor.reset();
     }
 
-    juce::RangedAudioParameter& ProcessorFixture::parameter (const juce::String& id)
+    juce::RangedAudioParameter& parameter (VkkorvixAudioProcessor& processor, const juce::String& id)
     {
-        auto* p = processor->parameters->getParameter (id);
+        auto* p = processor.parameters->getParameter (id);
         if (p == nullptr)
             throw std::runtime_error ("no parameter " + id.toStdString());
         return *p;
     }
 
+    float plain (VkkorvixAudioProcessor& processor, const juce::String& id)
+    {
+        auto& p = parameter (processor, id);
+        return p.convertFrom0to1 (p.getValue());
+    }
+
+    void setPlain (VkkorvixAudioProcessor& processor, const juce::String& id, float value)
+    {
+        auto& p = parameter (processor, id);
+        p.setValueNotifyingHost (p.convertTo0to1 (value));
+    }
+
+    juce::RangedAudioParameter& ProcessorFixture::parameter (const juce::String& id)
+    {
+        return paneltest::parameter (*processor, id);
+    }
+
     float ProcessorFixture::plain (const juce::String& id)
     {
-        auto& p = parameter (id);
-        return p.convertFrom0to1 (p.getValue());
+        return paneltest::plain (*processor, id);
     }
 
     void ProcessorFixture::setPlain (const juce::String& id, float value)
     {
-        auto& p = parameter (id);
-        p.setValueNotifyingHost (p.convertTo0to1 (value));
+        paneltest::setPlain (*processor, id, value);
     }
 
     void ProcessorFixture::setPlainFromOtherThread (const juce::String& id, float value)

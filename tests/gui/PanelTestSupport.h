@@ -39,6 +39,12 @@ namespace paneltest
 
     using Lit = std::vector<int>;
 
+    /** A parameter of the processor by id (throws when there is none), and its value in its
+        own range, read or set as the host would on this thread. */
+    juce::RangedAudioParameter& parameter (VkkorvixAudioProcessor& p, const juce::String& id);
+    float plain (VkkorvixAudioProcessor& p, const juce::String& id);
+    void setPlain (VkkorvixAudioProcessor& p, const juce::String& id, float value);
+
     /** A processor for a panel test; the engine's display values are set on this thread. */
     struct ProcessorFixture : public ::testing::Test
     {

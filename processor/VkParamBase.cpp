@@ -6,8 +6,6 @@
 
 namespace
 {
-    const juce::Identifier snapshotTreeType ("snapshot_reza");
-
     // Property names of the 29 snapshot values, in table order.
     const std::array<juce::Identifier, VkParams::rezaCount>& rezaIds()
     {
@@ -23,7 +21,6 @@ namespace
 
         return ids;
     }
-
 }
 
 VkParamBase::VkParamBase()
@@ -137,22 +134,30 @@ VkPatternModel::Row VkParamBase::defaultSnapshotRow()
     return values;
 }
 
-juce::ValueTree VkParamBase::createDefaultSnapshotTree()
+const juce::Identifier VkParamBase::snapshotTreeType ("snapshot_reza");
+
+juce::ValueTree VkParamBase::snapshotTreeFrom (const VkPatternModel::Rows& rows)
 {
     juce::ValueTree tree (snapshotTreeType);
-    const auto defaults = defaultSnapshotRow();
 
     for (int p = 0; p < numPatterns; ++p)
     {
         juce::ValueTree child (snapshotChildType (p));
 
         for (int k = 0; k < VkParams::rezaCount; ++k)
-            child.setProperty (rezaIds()[(size_t) k], (double) defaults[(size_t) k], nullptr);
+            child.setProperty (rezaIds()[(size_t) k], (double) rows[(size_t) p][(size_t) k], nullptr);
 
         tree.appendChild (child, nullptr);
     }
 
     return tree;
+}
+
+juce::ValueTree VkParamBase::createDefaultSnapshotTree()
+{
+    VkPatternModel::Rows rows;
+    rows.fill (defaultSnapshotRow());
+    return snapshotTreeFrom (rows);
 }
 
 float VkParamBase::readSnapshotValue (const juce::ValueTree& child, const juce::Identifier& id)

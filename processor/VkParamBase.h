@@ -63,6 +63,11 @@ public:
     /** 0 = randomise, anything else = reset the seven REZA pitches; message thread. */
     void randomiseOrResetPitch (int mode);
 
+    /** The snapshot tree "snapshot_reza" as the document stores it: one child per pattern, each
+        with the 29 REZA values (normalised, in table order) as numbers. */
+    static const juce::Identifier snapshotTreeType;
+    static juce::ValueTree snapshotTreeFrom (const VkPatternModel::Rows& rows);
+
     /** A snapshot tree whose twelve children hold the parameters' normalised defaults. */
     static juce::ValueTree createDefaultSnapshotTree();
 

@@ -77,17 +77,14 @@ VkPatternModel::Scope::Scope (VkPatternModel& m, bool wait)
     : model (m)
 {
     if (model.isHeldByThisThread())
-    {
-        held = true;
         return;
-    }
 
     if (wait)
         model.acquireWaiting();
     else if (! model.tryAcquire())
         return;
 
-    held = acquired = true;
+    acquired = true;
     model.drain();
 }
 

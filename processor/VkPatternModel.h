@@ -92,20 +92,18 @@ public:
     void paste (int source, int target);
 
     /** Holds the model for a scope: carries out waiting commands on entry, and before it lets
-        go. With `wait` false it only tries; isHeld() tells whether it got the model. Nested
-        scopes on a thread that holds the model do nothing. Waiting is for threads that may
-        wait (never the audio thread), and never while holding a lock the holder may need. */
+        go. With `wait` false it only tries, and does nothing when another thread holds the
+        model. Nested scopes on a thread that holds the model do nothing. Waiting is for threads
+        that may wait (never the audio thread), and never while holding a lock the holder may
+        need. */
     class Scope
     {
     public:
         Scope (VkPatternModel& model, bool wait);
         ~Scope();
 
-        bool isHeld() const noexcept    { return held; }
-
     private:
         VkPatternModel& model;
-        bool held = false;
         bool acquired = false;
 
         JUCE_DECLARE_NON_COPYABLE (Scope)

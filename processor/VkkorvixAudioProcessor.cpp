@@ -6,9 +6,10 @@
 
 namespace
 {
-    double nowMs() noexcept
+    // The undo grouping's clock: the test's when it set one.
+    double nowMs (const std::function<double()>& testClock)
     {
-        return juce::Time::getMillisecondCounterHiRes();
+        return testClock != nullptr ? testClock() : juce::Time::getMillisecondCounterHiRes();
     }
 }
 
@@ -236,7 +237,7 @@ void VkkorvixAudioProcessor::dispatchParameter (int index, float newValue)
     // transaction itself (the framework records it right after this call), so the grouping
     // holds even when the timer runs late. Changes elsewhere reach the undo manager only when
     // the parameter tree catches up on the message thread.
-    const auto now = undoClock != nullptr ? undoClock() : nowMs();
+    const auto now = nowMs (undoClock);
 
     if (isMessageThreadContext() && undoManager != nullptr && ! undoManager->isPerformingUndoRedo())
     {
@@ -311,7 +312,7 @@ void VkkorvixAudioProcessor::drainIncomingNotes()
 void VkkorvixAudioProcessor::closeUndoTransactionIfDue()
 {
     auto last = lastParameterChangeMs.load();
-    const auto now = undoClock != nullptr ? undoClock() : nowMs();
+    const auto now = nowMs (undoClock);
 
     if (last < 0.0 || now - last < undoGroupMs)
         return;

@@ -8,7 +8,6 @@
 namespace
 {
     const char* const stateTag = "ZIRUROVUZAVE";
-    const char* const snapshotTag = "snapshot_reza";
     constexpr juce::uint32 frameMagic = 0x21324356;   // "VC2!"
 
     // The twelve snapshots of a document's "snapshot_reza" element: for each pattern the 29
@@ -29,26 +28,6 @@ namespace
         }
 
         return rows;
-    }
-
-    // The snapshots as the document stores them: the tree "snapshot_reza" with one child per
-    // pattern, each value a number in table order.
-    std::unique_ptr<juce::XmlElement> snapshotXml (const VkPatternModel::Rows& rows)
-    {
-        juce::ValueTree tree (snapshotTag);
-
-        for (int p = 0; p < VkPatternSnapshotHandler::numPatterns; ++p)
-        {
-            juce::ValueTree child (VkPatternSnapshotHandler::snapshotChildType (p));
-
-            for (int k = 0; k < VkParams::rezaCount; ++k)
-                child.setProperty (VkParams::rows()[(size_t) (VkParams::firstRezaIndex + k)].id,
-                                   (double) rows[(size_t) p][(size_t) k], nullptr);
-
-            tree.appendChild (child, nullptr);
-        }
-
-        return tree.createXml();
     }
 }
 
@@ -78,7 +57,7 @@ void VkkorvixAudioProcessor::writeStateXml (juce::XmlElement& xml)
         xml.setAttribute (parameterIds[i], (double) value);
     }
 
-    xml.addChildElement (snapshotXml (patterns.rows).release());
+    xml.addChildElement (snapshotTreeFrom (patterns.rows).createXml().release());
 }
 
 std::unique_ptr<juce::XmlElement> VkkorvixAudioProcessor::createStateXml()
@@ -109,7 +88,7 @@ void VkkorvixAudioProcessor::readStateXml (const juce::XmlElement* xml)
     // The snapshots, the pattern and its values first, so every pattern record of the unit
     // plays the document at once and the parameter changes below find them in place.
     VkPatternModel::State restored;
-    const auto* snapshots = xml->getChildByName (snapshotTag);
+    const auto* snapshots = xml->getChildByName (snapshotTreeType);
 
     if (snapshots != nullptr)
         restored.rows = snapshotRowsFrom (*snapshots);

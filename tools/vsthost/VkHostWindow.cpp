@@ -3,20 +3,16 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <atomic>
 #include <cstdio>
 
 namespace
 {
-    std::atomic<int> errorCount { 0 };
-
     Display* asDisplay (void* d)  { return static_cast<Display*> (d); }
 
     // Hosts install their own X error handler: Xlib's default one ends the process, the plug-in's
     // connection included, over an error that a window which vanished a moment ago can cause.
     int reportXError (Display* d, XErrorEvent* event)
     {
-        ++errorCount;
         char text[256] = {};
         XGetErrorText (d, event->error_code, text, (int) sizeof (text));
         std::fprintf (stderr, "vk-vsthost: X error ignored: %s (request %d)\n", text, (int) event->request_code);
@@ -36,11 +32,6 @@ namespace
 VkHostWindow::~VkHostWindow()
 {
     close();
-}
-
-int VkHostWindow::errorsSeen()
-{
-    return errorCount.load();
 }
 
 bool VkHostWindow::connect (std::string& error)

@@ -33,9 +33,6 @@ public:
     // Handles the window's pending events (nothing is drawn by the host itself).
     void processEvents();
 
-    // How many X errors the host's handler has seen (and ignored) in this process.
-    static int errorsSeen();
-
     // The sizes of the windows that the plug-in put into this one, as the server sees them.
     struct Child { unsigned long id; int width, height; bool mapped; };
     std::vector<Child> children();

@@ -110,7 +110,6 @@ public:
     bool openEditor (unsigned long parentWindow);    // effEditOpen
     void editorIdle();                               // effEditIdle
     void closeEditor();                              // effEditClose
-    bool isEditorOpen() const  { return editorOpen; }
     // The last size the plug-in asked for through audioMasterSizeWindow, or 0 by 0.
     void requestedEditorSize (int& width, int& height) const;
 

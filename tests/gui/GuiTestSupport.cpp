@@ -2,28 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace guitest
 {
-    TempFolder::TempFolder()
-    {
-        auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                           .getChildFile ("vk-gui-test-XXXXXX").getFullPathName().toStdString();
-
-        if (::mkdtemp (pattern.data()) != nullptr)
-            folder = juce::File (pattern);
-
-        EXPECT_TRUE (folder.isDirectory()) << "no temporary folder";
-    }
-
-    TempFolder::~TempFolder()
-    {
-        if (folder.isDirectory())
-            folder.deleteRecursively (false);
-    }
-
     void FakeInteraction::askOkCancel (const juce::String& message, std::function<void (bool)> done)
     {
         EXPECT_TRUE (pendingQuestion == nullptr) << "a second question while one is open";

@@ -4,6 +4,7 @@
 // every question and answers when the test says so, and small file helpers.
 
 #include "ProcessorTestSupport.h"
+#include "VkTempFolder.h"
 
 #include <VkUserInteraction.h>
 
@@ -19,15 +20,12 @@ namespace guitest
         (links are removed, not followed) when the object goes. */
     class TempFolder
     {
-    public:
-        TempFolder();
-        ~TempFolder();
+        vktest::TempFolder owned { "vk-gui-test" };
 
+    public:
         juce::File file (const juce::String& relativePath) const { return folder.getChildFile (relativePath); }
 
-        juce::File folder;
-
-        JUCE_DECLARE_NON_COPYABLE (TempFolder)
+        const juce::File folder { owned.path() };
     };
 
     /** The working directory for a scope. */

@@ -31,24 +31,21 @@ namespace
         return v;
     }
 
-    void select (VkkorvixAudioProcessor& p, int q)
-    {
-        p.setParameterNormalised (VkParams::patternSnapshot, (float) q / 11.0f);
-    }
+    using vktest::selectPattern;
 
     // Gives every pattern its values through the editor's road, then selects pattern `last`.
     void fillPatterns (VkkorvixAudioProcessor& p, int last)
     {
         for (int q = 0; q < numPatterns; ++q)
         {
-            select (p, q);
+            selectPattern (p, q);
             const auto v = patternValues (q);
 
             for (int k = 0; k < VkParams::rezaCount; ++k)
                 p.setParameterNormalised (VkParams::firstRezaIndex + k, v[(size_t) k]);
         }
 
-        select (p, last);
+        selectPattern (p, last);
     }
 
     Values shownValues (VkkorvixAudioProcessor& p)
@@ -151,7 +148,7 @@ namespace
 
         for (int q : { 3, 0, 11, 4, 1, 7, 2, 10, 5, 9, 6, 8 })
         {
-            select (p, q);
+            selectPattern (p, q);
             EXPECT_EQ (shownValues (p), expected[(size_t) q]) << context << ": pattern " << q << " selected";
         }
     }

@@ -22,6 +22,11 @@ namespace vktest
                 juce::Thread::sleep (1);
     }
 
+    void selectPattern (VkkorvixAudioProcessor& p, int q)
+    {
+        p.setParameterNormalised (VkParams::patternSnapshot, (float) q / 11.0f);
+    }
+
     bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs)
     {
         const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;

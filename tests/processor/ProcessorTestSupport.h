@@ -17,6 +17,9 @@ namespace vktest
         condition. For effects that the message thread's timer brings about. */
     bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs = 2000);
 
+    /** Selects pattern q (0..11) through "pattern_snapshot", as the editor or a host would. */
+    void selectPattern (VkkorvixAudioProcessor& p, int q);
+
     /** A host transport: tempo, position in quarter notes advancing with each block, playing. */
     class FakePlayHead : public juce::AudioPlayHead
     {

@@ -12,10 +12,7 @@ namespace
                   knobRange3 = VkParams::rezaKnobRange1 + 2, prob = VkParams::rezaProb, pattern = VkParams::patternSnapshot,
                   swing = VkParams::globalSwing;
 
-    void selectPattern (VkkorvixAudioProcessor& p, int index)
-    {
-        p.setParameterNormalised (pattern, (float) index / 11.0f);
-    }
+    using vktest::selectPattern;
 
     float value (VkkorvixAudioProcessor& p, int index)
     {

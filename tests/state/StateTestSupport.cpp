@@ -78,7 +78,7 @@ namespace statetest
         // Every pattern gets its own REZA values (pitch 0 tells them apart for certain).
         for (int q = 0; q < 12; ++q)
         {
-            p.setParameterNormalised (VkParams::patternSnapshot, (float) q / 11.0f);
+            vktest::selectPattern (p, q);
 
             for (int k = 0; k < VkParams::rezaCount; ++k)
                 p.setParameterNormalised (VkParams::firstRezaIndex + k, r.nextFloat());
@@ -86,7 +86,7 @@ namespace statetest
             p.setParameterNormalised (VkParams::rezaPitch0, (float) q / 12.0f);
         }
 
-        p.setParameterNormalised (VkParams::patternSnapshot, 5.0f / 11.0f);
+        vktest::selectPattern (p, 5);
 
         // Edited after the last recall, so the parameters differ from pattern 6's snapshot.
         p.setParameterNormalised (VkParams::rezaProb, 0.5f * r.nextFloat());

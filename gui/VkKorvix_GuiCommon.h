@@ -133,6 +133,32 @@ public:
     juce::Colour colourSand { 0xfff2d58a };
     juce::Colour colourPink { 0xfff19ca7 };
 
+    // Set-up that several panels share, each in its own accent colour.
+
+    /** A text button's four colours. */
+    struct ButtonColours
+    {
+        juce::Colour on, off, textOn, textOff;
+
+        void applyTo (juce::Button& button) const;
+    };
+
+    /** The settings row's flat buttons: lit in the accent brightened by 0.15 with litText on it,
+        off in the accent at offAlpha with the text in the accent at 0xb3. */
+    static ButtonColours flatButtonColours (juce::Colour accent, juce::uint8 offAlpha, juce::Colour litText);
+
+    /** A menu box in this panel's flat-menu look: not editable, its text on the left in the
+        accent, on the background colour, outlined in the accent at 0x7f. */
+    void setUpFlatMenuBox (juce::ComboBox& menu, juce::Colour accent);
+
+    /** The drop-down lists of a menu look: items on the accent darkened by 0.5 in the
+        background colour, the item under the pointer the other way round, its text brightened. */
+    void setDropDownColours (juce::LookAndFeel& look, juce::Colour accent) const;
+
+    /** A caption in this panel's outlined look: centred text in the accent at 0xe6 over its
+        outline at 0x91, taking no clicks. */
+    void setUpCaption (juce::Label& caption, juce::Colour accent, const juce::String& text);
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkKorvix_GuiCommon)
 };

@@ -106,6 +106,5 @@ void VkKorvix_GuiMain::timerCallback()
         return;
 
     seqPanelMain->modeIndex = index;
-    seqPanelMain->cancelPendingUpdate();
-    seqPanelMain->triggerAsyncUpdate();
+    seqPanelMain->requestAsyncUpdate();
 }

@@ -9,10 +9,8 @@ VkKorvix_SeqPanel_SeqModeButton::VkKorvix_SeqPanel_SeqModeButton()
     style.clickTexts = { "", "", "", "", "REZA" };
     style.radioGroup = radioGroup;
     style.buttonLook = &lafSeqModeButton;
-    style.buttonOnColour = colourAccent.withAlpha ((juce::uint8) 0x7f);
-    style.buttonColour = colourAccent.withAlpha ((juce::uint8) 0x00);
-    style.textOnColour = colourAccent.brighter (0.15f);
-    style.textOffColour = juce::Colour (0xff363636);
+    style.colours = { colourAccent.withAlpha ((juce::uint8) 0x7f), colourAccent.withAlpha ((juce::uint8) 0x00),
+                      colourAccent.brighter (0.15f), juce::Colour (0xff363636) };
     style.takesClicks = false;
     style.sliderName = "Seq Type";
     // "REZA" lit while the index stays 0: the top panel's copy of it changes nothing.
@@ -36,8 +34,7 @@ void VkKorvix_SeqPanel_SeqModeButton::resized()
 {
     layoutButtons();
 
-    for (int i = 0; i < count; ++i)
-        buttons[(size_t) i].setBounds (buttonAreas[(size_t) i]);
+    placeButtons();
 }
 
 void VkKorvix_SeqPanel_SeqModeButton::layoutButtons()

@@ -10,7 +10,7 @@ VkKorvix_SettingPanel_GoctButton::VkKorvix_SettingPanel_GoctButton()
     style.radioGroup = radioGroup;
     style.buttonLook = &lafFlatButton;
     style.buttonName = "goct";   // the flat-button look sizes the text of buttons so named
-    style.setFlatColours (colourSand, 0x26, colourBackground);
+    style.colours = flatButtonColours (colourSand, 0x26, colourBackground);
     style.sliderName = "Seq Dir";
     setUpSelector (style);
 }
@@ -30,6 +30,5 @@ void VkKorvix_SettingPanel_GoctButton::resized()
     area = getLocalBounds();
     buttonAreas = VkSettingsRowLayout::goctButtons (getWidth(), getHeight());
 
-    for (size_t i = 0; i < buttons.size(); ++i)
-        buttons[i].setBounds (buttonAreas[i]);
+    placeButtons();
 }

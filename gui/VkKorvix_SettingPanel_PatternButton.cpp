@@ -10,7 +10,7 @@ VkKorvix_SettingPanel_PatternButton::VkKorvix_SettingPanel_PatternButton()
     style.clickTexts = style.texts;
     style.radioGroup = radioGroup;
     style.buttonLook = &lafFlatButton;
-    style.setFlatColours (colourPink, 0x1e, colourBackground);
+    style.colours = flatButtonColours (colourPink, 0x1e, colourBackground);
     style.sliderName = "Seq Dir";
     setUpSelector (style);
 }
@@ -30,6 +30,5 @@ void VkKorvix_SettingPanel_PatternButton::resized()
     area = getLocalBounds();
     buttonAreas = VkSettingsRowLayout::patternButtons (getWidth(), getHeight());
 
-    for (size_t i = 0; i < buttons.size(); ++i)
-        buttons[i].setBounds (buttonAreas[i]);
+    placeButtons();
 }

@@ -11,14 +11,8 @@ VkKorvix_SettingPanel_VariousSetting::VkKorvix_SettingPanel_VariousSetting (juce
 
     for (size_t i = 0; i < captionLabels.size(); ++i)
     {
-        auto& caption = captionLabels[i];
-        addAndMakeVisible (caption);
-        caption.setLookAndFeel (&lafOutlinedParamLabel);
-        caption.setInterceptsMouseClicks (false, false);
-        caption.setJustificationType (juce::Justification::centred);
-        caption.setColour (juce::Label::textColourId, sandAlpha (0xe6));
-        caption.setColour (juce::Label::backgroundColourId, sandAlpha (0x91));
-        caption.setText (captions[i], juce::dontSendNotification);
+        addAndMakeVisible (captionLabels[i]);
+        setUpCaption (captionLabels[i], colourSand, captions[i]);
     }
 
     // The number-box look picks the text by the slider's name: "transp" as cents around 12,
@@ -50,16 +44,8 @@ VkKorvix_SettingPanel_VariousSetting::VkKorvix_SettingPanel_VariousSetting (juce
 
     addAndMakeVisible (clockMenu);
     clockMenu.setName ("Clock Menu");
-    clockMenu.setLookAndFeel (&lafFlatMenu);
-    clockMenu.setEditableText (false);
-    clockMenu.setJustificationType (juce::Justification::centredLeft);
-    clockMenu.setColour (juce::ComboBox::backgroundColourId, colourBackground);
-    clockMenu.setColour (juce::ComboBox::textColourId, colourSand);
-    clockMenu.setColour (juce::ComboBox::outlineColourId, sandAlpha (0x7f));
-    lafFlatMenu.setColour (juce::PopupMenu::backgroundColourId, colourSand.darker (0.5f));
-    lafFlatMenu.setColour (juce::PopupMenu::textColourId, colourBackground);
-    lafFlatMenu.setColour (juce::PopupMenu::highlightedTextColourId, colourSand.brighter (0.15f));
-    lafFlatMenu.setColour (juce::PopupMenu::highlightedBackgroundColourId, colourBackground);
+    setUpFlatMenuBox (clockMenu, colourSand);
+    setDropDownColours (lafFlatMenu, colourSand);
 
     // In order of rising note length; the item index is the parameter's value.
     const juce::StringArray clocks { "1/32T", "1/64D", "1/32", "1/16T", "1/32D", "1/16", "1/8T", "1/16D", "1/8",

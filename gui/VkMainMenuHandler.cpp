@@ -3,6 +3,7 @@
 #include "VkLinks.h"
 #include "VkMenuItemIds.h"
 
+#include <VkLookMath.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <filesystem>
@@ -127,9 +128,9 @@ juce::PopupMenu::Options VkMainMenuHandler::presetMenuOptions (int editorWidth, 
                                                                juce::Component* button)
 {
     auto options = juce::PopupMenu::Options()
-                       .withMinimumWidth ((int) ((float) editorWidth * 0.2f))
+                       .withMinimumWidth (VkLookMath::truncProduct (editorWidth, 0.2f))
                        .withMaximumNumColumns (8)
-                       .withStandardItemHeight ((int) ((float) editorHeight * 0.06f));
+                       .withStandardItemHeight (VkLookMath::truncProduct (editorHeight, 0.06f));
 
     if (button != nullptr)
     {

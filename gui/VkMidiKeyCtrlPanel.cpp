@@ -30,10 +30,7 @@ VkMidiKeyCtrlPanel::VkMidiKeyCtrlPanel()
     midiInputButton.setLookAndFeel (&lafPowerButton);
     midiInputButton.addListener (this);
     midiInputButton.setClickingTogglesState (true);
-    midiInputButton.setColour (juce::TextButton::buttonOnColourId, colourPink.brighter (0.15f));
-    midiInputButton.setColour (juce::TextButton::buttonColourId, colourPink.withAlpha ((juce::uint8) 0x3f));
-    midiInputButton.setColour (juce::TextButton::textColourOnId, colourBackground);
-    midiInputButton.setColour (juce::TextButton::textColourOffId, colourPink.withAlpha ((juce::uint8) 0xb3));
+    flatButtonColours (colourPink, 0x3f, colourBackground).applyTo (midiInputButton);
 
     buttonClicked (&midiInputButton);
     setOpaque (true);

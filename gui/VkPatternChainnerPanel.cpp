@@ -7,7 +7,6 @@ VkPatternChainnerPanel::VkPatternChainnerPanel (juce::AudioProcessorValueTreeSta
                                                 juce::Value chainPositionSource)
 {
     const auto brightPink = colourPink.brighter (0.15f);
-    const auto darkPink = colourPink.darker (0.5f);
     const auto pinkAlpha = [this] (int alpha) { return colourPink.withAlpha ((juce::uint8) alpha); };
 
     // The chain steps, built by the panel into the strip.
@@ -32,10 +31,6 @@ VkPatternChainnerPanel::VkPatternChainnerPanel (juce::AudioProcessorValueTreeSta
         menu.setColour (juce::ComboBox::backgroundColourId, pinkAlpha (0x33));
         menu.setColour (juce::ComboBox::textColourId, brightPink);
         menu.setColour (juce::ComboBox::outlineColourId, pinkAlpha (0x7f));
-        unit.lafFlatButtonMenu.setColour (juce::PopupMenu::backgroundColourId, darkPink);
-        unit.lafFlatButtonMenu.setColour (juce::PopupMenu::textColourId, colourBackground);
-        unit.lafFlatButtonMenu.setColour (juce::PopupMenu::highlightedTextColourId, brightPink);
-        unit.lafFlatButtonMenu.setColour (juce::PopupMenu::highlightedBackgroundColourId, colourBackground);
 
         for (int pattern = 1; pattern <= 12; ++pattern)
             menu.addItem (juce::String (pattern), pattern);
@@ -43,6 +38,7 @@ VkPatternChainnerPanel::VkPatternChainnerPanel (juce::AudioProcessorValueTreeSta
         unit.addAndMakeVisible (menu);
     }
 
+    setDropDownColours (unit.lafFlatButtonMenu, colourPink);
     unit.setOpaque (true);
 
     // Captions and the two command buttons.
@@ -50,12 +46,7 @@ VkPatternChainnerPanel::VkPatternChainnerPanel (juce::AudioProcessorValueTreeSta
     {
         auto& caption = k == 0 ? patternCaption : chainerCaption;
         addAndMakeVisible (caption);
-        caption.setLookAndFeel (&lafOutlinedParamLabel);
-        caption.setInterceptsMouseClicks (false, false);
-        caption.setJustificationType (juce::Justification::centred);
-        caption.setColour (juce::Label::textColourId, pinkAlpha (0xe6));
-        caption.setColour (juce::Label::backgroundColourId, pinkAlpha (0x91));
-        caption.setText (k == 0 ? "Pattern" : "Chainer", juce::dontSendNotification);
+        setUpCaption (caption, colourPink, k == 0 ? "Pattern" : "Chainer");
 
         auto& button = k == 0 ? copyButton : pasteButton;
         button.setButtonText (k == 0 ? "Copy" : "Paste");
@@ -66,10 +57,7 @@ VkPatternChainnerPanel::VkPatternChainnerPanel (juce::AudioProcessorValueTreeSta
             button.addListener (commandListener);
 
         button.setConnectedEdges (k == 0 ? juce::Button::ConnectedOnRight : juce::Button::ConnectedOnLeft);
-        button.setColour (juce::TextButton::buttonOnColourId, brightPink);
-        button.setColour (juce::TextButton::buttonColourId, pinkAlpha (0x26));
-        button.setColour (juce::TextButton::textColourOnId, colourBackground);
-        button.setColour (juce::TextButton::textColourOffId, pinkAlpha (0xb3));
+        flatButtonColours (colourPink, 0x26, colourBackground).applyTo (button);
         addAndMakeVisible (button);
     }
 
@@ -89,10 +77,7 @@ VkPatternChainnerPanel::VkPatternChainnerPanel (juce::AudioProcessorValueTreeSta
 
     chainerOnOffButton.setLookAndFeel (&lafPowerButton);
     chainerOnOffButton.setClickingTogglesState (true);
-    chainerOnOffButton.setColour (juce::TextButton::buttonOnColourId, brightPink);
-    chainerOnOffButton.setColour (juce::TextButton::buttonColourId, pinkAlpha (0x3f));
-    chainerOnOffButton.setColour (juce::TextButton::textColourOnId, colourBackground);
-    chainerOnOffButton.setColour (juce::TextButton::textColourOffId, pinkAlpha (0xb3));
+    flatButtonColours (colourPink, 0x3f, colourBackground).applyTo (chainerOnOffButton);
     addAndMakeVisible (chainerOnOffButton);
 
     setupChildren (chainSizeMenu);
@@ -107,10 +92,7 @@ VkPatternChainnerPanel::VkPatternChainnerPanel (juce::AudioProcessorValueTreeSta
     for (int i = 0; i < speeds.size(); ++i)
         chainSpeedMenu.addItem (speeds[i], i + 1);
 
-    lafFlatMenu.setColour (juce::PopupMenu::backgroundColourId, darkPink);
-    lafFlatMenu.setColour (juce::PopupMenu::textColourId, colourBackground);
-    lafFlatMenu.setColour (juce::PopupMenu::highlightedTextColourId, brightPink);
-    lafFlatMenu.setColour (juce::PopupMenu::highlightedBackgroundColourId, colourBackground);
+    setDropDownColours (lafFlatMenu, colourPink);
 
     // The panel already listens to the size menu: the size attachment's first selection fades
     // the steps beyond the chain length before the panel is first shown.
@@ -130,12 +112,7 @@ VkPatternChainnerPanel::~VkPatternChainnerPanel()
 void VkPatternChainnerPanel::setupChildren (juce::ComboBox& menu)
 {
     addAndMakeVisible (menu);
-    menu.setLookAndFeel (&lafFlatMenu);
-    menu.setEditableText (false);
-    menu.setJustificationType (juce::Justification::centredLeft);
-    menu.setColour (juce::ComboBox::backgroundColourId, colourBackground);
-    menu.setColour (juce::ComboBox::textColourId, colourPink);
-    menu.setColour (juce::ComboBox::outlineColourId, colourPink.withAlpha ((juce::uint8) 0x7f));
+    setUpFlatMenuBox (menu, colourPink);
 }
 
 void VkPatternChainnerPanel::paint (juce::Graphics& g)

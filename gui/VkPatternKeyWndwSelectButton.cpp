@@ -9,7 +9,7 @@ VkPatternKeyWndwSelectButton::VkPatternKeyWndwSelectButton()
     style.clickTexts = style.texts;
     style.radioGroup = radioGroup;
     style.buttonLook = &lafFlatButton;
-    style.setFlatColours (colourPink, 0x1e, colourBackground);
+    style.colours = flatButtonColours (colourPink, 0x1e, colourBackground);
     style.sliderName = "Mod Type";
     setUpSelector (style);
 }
@@ -28,8 +28,7 @@ void VkPatternKeyWndwSelectButton::resized()
 {
     layoutButtons();
 
-    for (size_t i = 0; i < buttons.size(); ++i)
-        buttons[i].setBounds (buttonAreas[i]);
+    placeButtons();
 
     indexSlider.setBounds (sliderArea);
 }

@@ -35,10 +35,7 @@ void VkRadioSelector<numButtons>::setUpSelector (const VkRadioSelectorStyle& sty
         button.setRadioGroupId (style.radioGroup);
         button.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight
                                   | juce::Button::ConnectedOnTop | juce::Button::ConnectedOnBottom);
-        button.setColour (juce::TextButton::buttonOnColourId, style.buttonOnColour);
-        button.setColour (juce::TextButton::buttonColourId, style.buttonColour);
-        button.setColour (juce::TextButton::textColourOnId, style.textOnColour);
-        button.setColour (juce::TextButton::textColourOffId, style.textOffColour);
+        style.colours.applyTo (button);
         addAndMakeVisible (button);
     }
 
@@ -69,6 +66,13 @@ void VkRadioSelector<numButtons>::attachIndex (juce::AudioProcessorValueTreeStat
     indexAttachment.reset();
     indexAttachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (parameters, parameterId,
                                                                                               indexSlider);
+}
+
+template <int numButtons>
+void VkRadioSelector<numButtons>::placeButtons()
+{
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i].setBounds (buttonAreas[i]);
 }
 
 template <int numButtons>

@@ -16,20 +16,10 @@ struct VkRadioSelectorStyle
     int radioGroup = 0;
     juce::LookAndFeel* buttonLook = nullptr;   // a look member of the selector itself
     juce::String buttonName;          // component name of every button, read by its look
-    juce::Colour buttonOnColour, buttonColour, textOnColour, textOffColour;
+    VkKorvix_GuiCommon::ButtonColours colours;
     bool takesClicks = true;          // false: no mouse clicks and no keyboard focus
     juce::String sliderName;          // component name of the hidden index slider
     int litAtStart = -1;              // button lit at first; -1: the one at the slider's index
-
-    // The settings row's flat buttons: lit in the accent brightened, off in a faint accent,
-    // the text off in the accent at 0xb3.
-    void setFlatColours (juce::Colour accent, juce::uint8 offButtonAlpha, juce::Colour litText)
-    {
-        buttonOnColour = accent.brighter (0.15f);
-        buttonColour = accent.withAlpha (offButtonAlpha);
-        textOnColour = litText;
-        textOffColour = accent.withAlpha ((juce::uint8) 0xb3);
-    }
 };
 
 /** A row of radio buttons whose selected index lives in a hidden slider (bound to a parameter
@@ -85,6 +75,9 @@ protected:
     /** Sets up the buttons and the hidden slider, adds them as visible children, lights the
         first button as the style says and marks the selector opaque. */
     void setUpSelector (const VkRadioSelectorStyle& style);
+
+    /** Puts each button into its entry of buttonAreas. */
+    void placeButtons();
 
     /** The slider's value as an index: truncated toward zero, -1 when it is not finite. */
     int sliderIndex() const;

@@ -37,12 +37,7 @@ VkRootScalePanel::VkRootScalePanel (juce::Value scaleNotesSource)
 
     for (const auto& menu : { Menu { rootMenu, rootNames, "quorn_row1_root" }, Menu { scaleMenu, scaleNames, "quorn_row1_scale" } })
     {
-        menu.box.setLookAndFeel (&lafFlatMenu);
-        menu.box.setEditableText (false);
-        menu.box.setJustificationType (juce::Justification::centredLeft);
-        menu.box.setColour (juce::ComboBox::backgroundColourId, colourBackground);
-        menu.box.setColour (juce::ComboBox::textColourId, colourSand);
-        menu.box.setColour (juce::ComboBox::outlineColourId, colourSand.withAlpha ((juce::uint8) 0x7f));
+        setUpFlatMenuBox (menu.box, colourSand);
 
         for (int i = 0; i < menu.items.size(); ++i)
             menu.box.addItem (menu.items[i], i + 1);
@@ -53,10 +48,7 @@ VkRootScalePanel::VkRootScalePanel (juce::Value scaleNotesSource)
     }
 
     // The drop-down lists take their colours from the look.
-    lafFlatMenu.setColour (juce::PopupMenu::backgroundColourId, colourSand.darker (0.5f));
-    lafFlatMenu.setColour (juce::PopupMenu::textColourId, colourBackground);
-    lafFlatMenu.setColour (juce::PopupMenu::highlightedTextColourId, colourSand.brighter (0.15f));
-    lafFlatMenu.setColour (juce::PopupMenu::highlightedBackgroundColourId, colourBackground);
+    setDropDownColours (lafFlatMenu, colourSand);
 
     parseNoteMap (scaleNotes.toString());
     setOpaque (true);

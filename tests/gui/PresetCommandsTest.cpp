@@ -23,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using guitest::FakeInteraction;
@@ -392,9 +395,15 @@ TEST_F (Commands, AFreshInstallsFirstPresetIsSavedInThePresetFolderAndFoundAgain
     EXPECT_EQ (processor.currentPresetFile, bass.getFullPathName());
     commands.savePresetAs();
     EXPECT_EQ (ui.saveRequests.back().start, root);
+    struct stat before {};
+    ASSERT_EQ (::stat (root.getFullPathName().toRawUTF8(), &before), 0);
     ui.chooseSaveFile (root.getChildFile ("Lead"));
     const auto lead = root.getChildFile ("Lead.vkpreset");
     ASSERT_EQ (processor.currentPresetFile, lead.getFullPathName());
+
+    // The folder's time stamp as it was, as when the save falls in the clock tick of the scan.
+    const timespec times[2] = { before.st_atim, before.st_mtim };
+    ASSERT_EQ (::utimensat (AT_FDCWD, root.getFullPathName().toRawUTF8(), times, 0), 0);
 
     // Both reached by stepping at once: the save made the next step scan again.
     commands.stepPreset (true);

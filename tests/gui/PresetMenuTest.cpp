@@ -216,17 +216,19 @@ TEST (PresetMenu, StepsInTheMenusOrderAcrossTheTopLevelAndSubFolders)
     EXPECT_EQ (menuOrder[2], temp.file ("root/bass/y.vkpreset").getFullPathName());
     EXPECT_EQ (menuOrder.back(), temp.file ("root/Pads/Soft/Deeper/z.vkpreset").getFullPathName());
 
-    // Forward from the first round to it again, then back round: the menu's order both ways.
+    // Forward from the first round to it again, then back round: the menu's order both ways,
+    // also for steps that scanned without building a menu.
     for (const bool forward : { true, false })
     {
+        VkMainMenuHandler stepper;
         std::vector<juce::String> stepped;
         juce::String current = menuOrder.front();
 
         for (size_t i = 0; i < menuOrder.size(); ++i)
         {
-            const int id = handler.stepPreset (forward, current, root);
+            const int id = stepper.stepPreset (forward, current, root);
             ASSERT_GT (id, 0);
-            current = handler.presetFiles[id - 1];
+            current = stepper.presetFiles[id - 1];
             stepped.push_back (current);
         }
 

@@ -308,7 +308,7 @@ TEST_P (PresetScanBounds, HoldWhereverTheFolderLeads)
 {
     TempFolder temp;
     makeTree (temp, { "root/Mine.vkpreset", "root/Bass/Round.vkpreset" });
-    makeLink (temp, "root/everything", "/");
+    makeLink (temp, "root/All", "/");   // before Bass in name order
 
     const juce::String param (GetParam());
     const auto folder = param == "link" ? temp.file ("root").getFullPathName() : param;
@@ -330,16 +330,36 @@ TEST_P (PresetScanBounds, HoldWhereverTheFolderLeads)
 
     if (param == "link")
     {
-        // Read breadth first: the preset folder's own presets are there, whatever lies below.
+        // Read breadth first: the upper levels are complete, whatever lies below the link.
         ASSERT_GE (handler.presetFiles.size(), 2);
         EXPECT_EQ (handler.presetFiles[0], temp.file ("root/Mine.vkpreset").getFullPathName());
-        EXPECT_EQ (handler.presetFiles[1], temp.file ("root/Bass/Round.vkpreset").getFullPathName());
-        EXPECT_EQ (linesOf (menu), (std::vector<juce::String> { "Mine", "Bass", "everything" }));
+        EXPECT_TRUE (handler.presetFiles.contains (temp.file ("root/Bass/Round.vkpreset").getFullPathName()));
+        EXPECT_EQ (linesOf (menu), (std::vector<juce::String> { "Mine", "All", "Bass" }));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P (Presets, PresetScanBounds, ::testing::Values ("link", "/", "/proc"),
     [] (const auto& paramInfo) { return std::string (paramInfo.index == 0 ? "link_to_root" : paramInfo.index == 1 ? "root" : "proc"); });
+
+TEST (PresetMenu, ManyFoldersEndTheScanAtTheFolderBound)
+{
+    TempFolder temp;
+    constexpr int numFolders = VkMainMenuHandler::maxScanFolders + 100;
+    makeTree (temp, { "root/" });
+
+    for (int i = 1; i <= numFolders; ++i)
+        ASSERT_EQ (::mkdir (temp.file ("root/" + juce::String (i)).getFullPathName().toRawUTF8(), 0700), 0) << i;
+
+    VkMainMenuHandler handler;
+    const auto menu = handler.buildPresetMenu (temp.file ("root").getFullPathName());
+
+    // The preset folder and the first 1,999 of its folders; the rest is left out, not shown empty.
+    EXPECT_EQ (handler.lastScanCounts().folders, VkMainMenuHandler::maxScanFolders);
+    const auto lines = linesOf (menu);
+    ASSERT_EQ ((int) lines.size(), VkMainMenuHandler::maxMenuEntries);
+    EXPECT_EQ (lines.front(), "1");
+    EXPECT_EQ (lines.back(), juce::String::fromUTF8 ("\xe2\x80\xa6 1,880 more"));
+}
 
 TEST (PresetMenu, AFolderOfTenThousandPresetsShowsWhatFitsAndStepsThroughAll)
 {

@@ -2,38 +2,118 @@
 
 #include <algorithm>
 
-VkDesktopLauncher::VkDesktopLauncher (juce::String openerProgram)
-    : program (std::move (openerProgram))
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+    constexpr int watchIntervalMs = 200;
+
+    bool isExecutableFile (const juce::String& path)
+    {
+        struct stat info {};
+        return ::stat (path.toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode) && ::access (path.toRawUTF8(), X_OK) == 0;
+    }
+}
+
+VkDesktopLauncher::VkDesktopLauncher (juce::String openerProgram, FailureHandler onFailure)
+    : program (std::move (openerProgram)),
+      failureHandler (std::move (onFailure))
 {
 }
 
 VkDesktopLauncher::~VkDesktopLauncher()
 {
-    reapFinished();
+    stopTimer();
+
+    // isRunning waits for a finished child without blocking, so none stays a zombie.
+    for (auto& launch : running)
+        launch.process->isRunning();
+}
+
+juce::File VkDesktopLauncher::findProgram (const juce::String& name)
+{
+    if (name.isEmpty())
+        return {};
+
+    if (name.containsChar ('/'))
+        return juce::File::isAbsolutePath (name) && isExecutableFile (name) ? juce::File (name) : juce::File();
+
+    for (const auto& folder : juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable ("PATH", {}), ":", {}))
+    {
+        // An empty entry or a relative one would depend on the host's working folder.
+        if (! juce::File::isAbsolutePath (folder))
+            continue;
+
+        const auto candidate = juce::File (folder).getChildFile (name);
+
+        if (isExecutableFile (candidate.getFullPathName()))
+            return candidate;
+    }
+
+    return {};
 }
 
 bool VkDesktopLauncher::open (const juce::String& target)
 {
-    reapFinished();
-
     if (target.isEmpty() || target.startsWithChar ('-'))
         return false;
+
+    // The framework starts whatever name it is given and only the child learns that it is
+    // missing: looked up here, so that the user hears of it.
+    const auto opener = findProgram (program);
+
+    if (opener == juce::File())
+    {
+        report (target, "The program \"" + program + "\" that opens folders and pages on the desktop is not installed.");
+        return false;
+    }
 
     auto process = std::make_unique<juce::ChildProcess>();
 
     // No output is read: 0 sends the opener's output to /dev/null, so it can never block on a
     // full pipe.
-    if (! process->start (juce::StringArray { program, target }, 0))
+    if (! process->start (juce::StringArray { opener.getFullPathName(), target }, 0))
+    {
+        report (target, "The program \"" + program + "\" could not be started.");
         return false;
+    }
 
-    running.push_back (std::move (process));
+    running.push_back ({ std::move (process), target });
+
+    if (! isTimerRunning())
+        startTimer (watchIntervalMs);
+
     return true;
 }
 
-void VkDesktopLauncher::reapFinished()
+void VkDesktopLauncher::timerCallback()
 {
-    // isRunning waits for a finished child without blocking, so none stays a zombie.
-    running.erase (std::remove_if (running.begin(), running.end(),
-                                   [] (const auto& process) { return ! process->isRunning(); }),
-                   running.end());
+    // Taken out before reporting: a handler may launch again.
+    std::vector<Launch> ended;
+
+    for (auto it = running.begin(); it != running.end();)
+    {
+        if (it->process->isRunning())
+        {
+            ++it;
+            continue;
+        }
+
+        ended.push_back (std::move (*it));
+        it = running.erase (it);
+    }
+
+    if (running.empty())
+        stopTimer();
+
+    for (auto& launch : ended)
+        if (const auto code = launch.process->getExitCode(); code != 0)
+            report (launch.target, "The program \"" + program + "\" could not open it (exit status " + juce::String (code) + ").");
+}
+
+void VkDesktopLauncher::report (const juce::String& target, const juce::String& problem) const
+{
+    if (failureHandler != nullptr)
+        failureHandler ("Could not open\n" + target + "\n" + problem);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,24 +10,41 @@
 
     The target is passed as one argument of a process started without a shell: the text comes
     from the settings file or a preset path, and nothing in it may ever be run. (The framework's
-    File::startAsProcess and URL::launchInDefaultBrowser pass it to /bin/sh -c.) Finished
-    openers are reaped at the next launch and when the launcher goes. */
-class VkDesktopLauncher
+    File::startAsProcess and URL::launchInDefaultBrowser pass it to /bin/sh -c.)
+
+    An opener that is not installed, cannot be started or ends with a failure is reported to
+    the failure handler with a message that names the target; the started openers are watched
+    on the message thread until they end. Nothing is reported once the launcher is gone. */
+class VkDesktopLauncher : private juce::Timer
 {
 public:
-    explicit VkDesktopLauncher (juce::String openerProgram = "xdg-open");
-    ~VkDesktopLauncher();
+    using FailureHandler = std::function<void (const juce::String& message)>;
+
+    explicit VkDesktopLauncher (juce::String openerProgram = "xdg-open", FailureHandler onFailure = {});
+    ~VkDesktopLauncher() override;
 
     /** Starts the opener with the target as its only argument. False, starting nothing, for an
-        empty target or one that begins with '-' (the opener would take it for an option), or
-        when no process could be started. */
+        empty target or one that begins with '-' (the opener would take it for an option), and
+        when the opener is missing or no process could be started (both reported). */
     bool open (const juce::String& target);
 
+    /** The program a name stands for: itself when it holds a '/', else the first executable
+        file of that name in the folders of $PATH; juce::File() when there is none. */
+    static juce::File findProgram (const juce::String& program);
+
 private:
-    void reapFinished();
+    struct Launch
+    {
+        std::unique_ptr<juce::ChildProcess> process;
+        juce::String target;
+    };
+
+    void timerCallback() override;
+    void report (const juce::String& target, const juce::String& problem) const;
 
     const juce::String program;
-    std::vector<std::unique_ptr<juce::ChildProcess>> running;
+    const FailureHandler failureHandler;
+    std::vector<Launch> running;
 
     JUCE_DECLARE_NON_COPYABLE (VkDesktopLauncher)
 };

@@ -8,7 +8,7 @@ VkJuceUserInteraction::VkJuceUserInteraction (juce::Component& ownerComponent)
 VkJuceUserInteraction::VkJuceUserInteraction (juce::Component& ownerComponent, Options opts)
     : owner (&ownerComponent),
       options (std::move (opts)),
-      launcher (options.openerProgram)
+      launcher (options.openerProgram, [this] (const juce::String& message) { showMessage (message); })
 {
 }
 

@@ -6,17 +6,71 @@
 #include <VkLookMath.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+struct VkMainMenuHandler::Folder
+{
+    juce::String name;
+    std::string path;               // as reached, through any links
+    int depth = 0;                  // levels below the preset folder
+    bool read = false;
+    std::vector<std::string> presets;   // full paths, in name order
+    std::vector<Folder> subFolders;     // in name order
+};
 
 namespace
 {
-    // The folder's path with every link resolved, or an empty text when it cannot be resolved.
-    std::string realPathOf (const juce::File& folder)
+    const juce::String presetExtension (".vkpreset");
+
+    // Case-insensitive, numbers by value; names that differ only in case in a fixed order.
+    bool comesBefore (const juce::String& a, const juce::String& b)
     {
-        std::error_code error;
-        const auto real = std::filesystem::canonical (folder.getFullPathName().toStdString(), error);
-        return error ? std::string() : real.string();
+        const auto natural = a.compareNatural (b, false);
+        return natural != 0 ? natural < 0 : a.compare (b) < 0;
+    }
+
+    void sortByName (std::vector<juce::String>& names)
+    {
+        std::sort (names.begin(), names.end(), comesBefore);
+    }
+
+    std::string childPath (const std::string& folder, const juce::String& name)
+    {
+        return folder + (folder.empty() || folder.back() != '/' ? "/" : "") + name.toStdString();
+    }
+
+    // 9500 -> "9,500"
+    juce::String withThousands (int number)
+    {
+        auto digits = juce::String (number);
+
+        for (int i = digits.length() - 3; i > 0; i -= 3)
+            digits = digits.substring (0, i) + "," + digits.substring (i);
+
+        return digits;
+    }
+
+    bool sameTime (const timespec& a, const timespec& b)
+    {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+
+    // Drops the sub-folders the scan found but never read (past a bound).
+    template <typename FolderType>
+    void dropUnread (FolderType& folder)
+    {
+        auto& subs = folder.subFolders;
+        subs.erase (std::remove_if (subs.begin(), subs.end(), [] (const FolderType& f) { return ! f.read; }), subs.end());
+
+        for (auto& sub : subs)
+            dropUnread (sub);
     }
 }
 
@@ -36,62 +90,179 @@ VkMainMenuHandler::~VkMainMenuHandler() = default;
 
 juce::PopupMenu VkMainMenuHandler::buildPresetMenu (const juce::String& folderPath)
 {
-    presetFiles.clear();
-
     juce::PopupMenu menu;
     menu.setLookAndFeel (&menuLookAndFeel);
-    addPresetFolder (menu, folderPath);
+
+    scan (folderPath);
+    presetFiles.clear();
+
+    if (scanned != nullptr)
+        listPresets (*scanned, &menu);
+
     return menu;
 }
 
-void VkMainMenuHandler::addPresetFolder (juce::PopupMenu& menu, const juce::String& folderPath)
+void VkMainMenuHandler::scan (const juce::String& folderPath)
 {
+    scanned.reset();
+    watched.clear();
+    counts = {};
+    scannedPath = folderPath;
+    scanIsStale = false;
+
     // The text comes from the settings file: a relative path would resolve against whatever
     // folder the host runs in.
     if (! juce::File::isAbsolutePath (folderPath))
         return;
 
-    const juce::File folder (folderPath);
-    std::set<std::string> visited;
-    const auto real = realPathOf (folder);
+    auto root = std::make_unique<Folder>();
+    root->path = juce::File (folderPath).getFullPathName().toStdString();
 
-    if (real.empty() || ! folder.isDirectory())
-        return;
+    struct stat info {};
 
-    visited.insert (real);
-    addPresetFolder (menu, folder, 0, visited);
-}
-
-void VkMainMenuHandler::addPresetFolder (juce::PopupMenu& menu, const juce::File& folder, int depth,
-                                         std::set<std::string>& visited)
-{
-    if (depth >= maxScanDepth)
-        return;
-
-    for (const auto& subFolder : folder.findChildFiles (juce::File::findDirectories, false, "*"))
+    if (::stat (root->path.c_str(), &info) != 0 || ! S_ISDIR (info.st_mode))
     {
-        // A link to a folder already listed (an ancestor among them) is left out.
-        const auto real = realPathOf (subFolder);
+        // Watched while missing: a step made once it exists scans again.
+        watched.push_back ({ root->path, false, {} });
+        return;
+    }
 
-        if (real.empty() || ! visited.insert (real).second)
+    std::set<std::pair<dev_t, ino_t>> visited { { info.st_dev, info.st_ino } };
+    std::deque<Folder*> queue { root.get() };
+
+    // Breadth first, so that whatever bound ends the scan, the upper levels are complete.
+    while (! queue.empty() && counts.folders < maxScanFolders && counts.entries < maxScanEntries)
+    {
+        auto& folder = *queue.front();
+        queue.pop_front();
+        folder.read = true;
+        ++counts.folders;
+
+        DIR* dir = ::opendir (folder.path.c_str());
+
+        // A folder that cannot be opened is listed, empty.
+        if (dir == nullptr)
             continue;
 
-        juce::PopupMenu subMenu;
+        const int fd = ::dirfd (dir);
 
-        for (const auto& file : subFolder.findChildFiles (juce::File::findFiles, false, "*"))
+        if (::fstat (fd, &info) == 0)
+            watched.push_back ({ folder.path, true, info.st_mtim });
+
+        std::vector<juce::String> presetNames, folderNames;
+
+        while (counts.entries < maxScanEntries)
         {
-            if (! file.hasFileExtension ("vkpreset"))
+            const auto* entry = ::readdir (dir);
+
+            if (entry == nullptr)
+                break;
+
+            const char* raw = entry->d_name;
+
+            if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
                 continue;
 
-            presetFiles.add (file.getFullPathName());
-            subMenu.addItem (presetFiles.size(), file.getFileNameWithoutExtension(), true, false);
+            ++counts.entries;
+            const auto name = juce::String::fromUTF8 (raw);
+            const bool maybePreset = name.endsWithIgnoreCase (presetExtension);
+
+            // Only what may matter is looked at more closely: folders (links to them too, and
+            // entries of unknown type) and what is named like a preset.
+            if (entry->d_type == DT_REG)
+            {
+                if (maybePreset)
+                    presetNames.push_back (name);
+
+                continue;
+            }
+
+            const bool mayBeFolder = entry->d_type == DT_DIR || entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
+
+            if (! mayBeFolder || ::fstatat (fd, raw, &info, 0) != 0)
+                continue;
+
+            if (S_ISREG (info.st_mode) && maybePreset)
+                presetNames.push_back (name);
+            else if (S_ISDIR (info.st_mode) && folder.depth < maxScanDepth
+                     && visited.insert ({ info.st_dev, info.st_ino }).second)
+                folderNames.push_back (name);   // a folder already found (an ancestor among them) is left out
         }
 
-        addPresetFolder (subMenu, subFolder, depth + 1, visited);
+        ::closedir (dir);
+
+        sortByName (presetNames);
+        sortByName (folderNames);
+
+        for (const auto& name : presetNames)
+            folder.presets.push_back (childPath (folder.path, name));
+
+        // Filled once and never resized after, so the queue's pointers stay valid.
+        folder.subFolders.resize (folderNames.size());
+
+        for (size_t i = 0; i < folderNames.size(); ++i)
+        {
+            auto& sub = folder.subFolders[i];
+            sub.name = folderNames[i];
+            sub.path = childPath (folder.path, folderNames[i]);
+            sub.depth = folder.depth + 1;
+            queue.push_back (&sub);
+        }
+    }
+
+    dropUnread (*root);
+    scanned = std::move (root);
+}
+
+void VkMainMenuHandler::listPresets (const Folder& folder, juce::PopupMenu* menu)
+{
+    const auto total = folder.presets.size() + folder.subFolders.size();
+    const auto shown = total > (size_t) maxMenuEntries ? (size_t) maxMenuEntries - 1 : total;
+    size_t entry = 0;
+
+    for (const auto& path : folder.presets)
+    {
+        presetFiles.add (juce::String::fromUTF8 (path.c_str()));
+
+        if (menu != nullptr && entry++ < shown)
+            menu->addItem (presetFiles.size(), juce::File (presetFiles.getReference (presetFiles.size() - 1))
+                                                   .getFileNameWithoutExtension(), true, false);
+    }
+
+    for (const auto& sub : folder.subFolders)
+    {
+        // Presets past the menu's end are still listed, for stepping.
+        const bool showsThis = menu != nullptr && entry++ < shown;
+        juce::PopupMenu subMenu;
+        listPresets (sub, showsThis ? &subMenu : nullptr);
 
         // Added even when empty; the framework shows an empty sub-menu greyed.
-        menu.addSubMenu (subFolder.getFileName(), subMenu, true);
+        if (showsThis)
+            menu->addSubMenu (sub.name, std::move (subMenu), true);
     }
+
+    if (menu != nullptr && shown < total)
+        menu->addItem (VkMenuItemIds::presetsNotShown,
+                       juce::String::fromUTF8 ("\xe2\x80\xa6 ") + withThousands ((int) (total - shown)) + " more",
+                       false, false);
+}
+
+bool VkMainMenuHandler::lastScanStillHolds (const juce::String& folderPath) const
+{
+    if (scanIsStale || folderPath != scannedPath)
+        return false;
+
+    // Adding, removing or renaming an entry changes its folder's time stamp.
+    for (const auto& folder : watched)
+    {
+        struct stat info {};
+        const bool exists = ::stat (folder.path.c_str(), &info) == 0 && S_ISDIR (info.st_mode);
+
+        if (exists != folder.exists || (exists && ! sameTime (info.st_mtim, folder.modified)))
+            return false;
+    }
+
+    return true;
 }
 
 int VkMainMenuHandler::stepPreset (bool forward, const juce::String& currentFile, const juce::String& folderPath)
@@ -99,7 +270,15 @@ int VkMainMenuHandler::stepPreset (bool forward, const juce::String& currentFile
     if (currentFile.isEmpty() || folderPath.isEmpty())
         return 0;
 
-    buildPresetMenu (folderPath);
+    if (! lastScanStillHolds (folderPath))
+    {
+        scan (folderPath);
+        presetFiles.clear();
+
+        if (scanned != nullptr)
+            listPresets (*scanned, nullptr);
+    }
+
     const int count = presetFiles.size();
 
     if (count == 0)

@@ -114,8 +114,18 @@ void VkPresetCommands::savePresetAs()
     if (dialogOpen)
         return;
 
-    const auto start = fileFromText (processor.lastSaveFolder.isNotEmpty() ? processor.lastSaveFolder
-                                                                           : processor.presetFolderValue.toString());
+    // The preset folder, made if it is not there yet (the default one is not, on a fresh
+    // install), so that a preset saved where the dialog starts is in the menu.
+    auto start = fileFromText (processor.lastSaveFolder);
+
+    if (start == juce::File())
+    {
+        start = fileFromText (processor.presetFolderValue.toString());
+
+        if (start != juce::File())
+            start.createDirectory();
+    }
+
     dialogOpen = true;
 
     interaction.chooseFileToSave (saveAsTitle, start, "*.vkpreset",
@@ -186,6 +196,7 @@ bool VkPresetCommands::writePreset (const juce::File& file, bool fromSaveAs)
     }
 
     processor.setPresetNameAndFile (name, path, true);
+    menuHandler.forgetPresetScan();
 
     if (fromSaveAs)
         processor.lastSaveFolder = file.getParentDirectory().getFullPathName();
@@ -255,9 +266,16 @@ void VkPresetCommands::openPresetFolder()
 
     const auto folder = fileFromText (text);
 
-    if (folder == juce::File() || ! folder.isDirectory())
+    if (folder == juce::File())
     {
-        interaction.showMessage (folderNotFoundMessage);
+        interaction.showMessage (juce::String (folderNotFoundMessage) + "\n" + text);
+        return;
+    }
+
+    // Made if it is not there yet, as by "Save as...". A failing opener reports itself.
+    if (! folder.createDirectory().wasOk() || ! folder.isDirectory())
+    {
+        interaction.showMessage (juce::String (folderNotMadeMessage) + "\n" + folder.getFullPathName());
         return;
     }
 

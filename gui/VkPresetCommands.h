@@ -15,8 +15,11 @@
 
     Saving writes a temporary sibling and renames it over the file, so a failed save leaves the
     old file as it was; the preset name, the current file and the last save folder change only
-    after a successful write, and a failure is reported. A preset that does not load (not a
-    well-formed document, too large, not this plug-in's) changes nothing and is reported. */
+    after a successful write, and a failure is reported. A preset that does not load changes
+    nothing and is reported: the file's path once, then what is wrong in plain words.
+
+    The preset folder, the default one included, is made when "Save as..." or "Open Preset
+    Folder" needs it. */
 class VkPresetCommands
 {
 public:
@@ -53,6 +56,7 @@ public:
     static constexpr const char* saveFailedMessage = "Could not save the preset file";
     static constexpr const char* loadFailedMessage = "Could not load the preset file";
     static constexpr const char* folderNotFoundMessage = "Preset folder not found";
+    static constexpr const char* folderNotMadeMessage = "Could not create the preset folder";
     static constexpr const char* saveAsTitle = "save preset as...";
     static constexpr const char* folderDialogTitle = "Select Preset Folder of VK-Korvix_free";
     static constexpr const char* initialisedName = "init*";

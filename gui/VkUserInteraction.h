@@ -30,7 +30,9 @@ public:
     /** A message with one "OK" button; nothing waits for it. */
     virtual void showMessage (const juce::String& message) = 0;
 
-    /** Shows a folder in the desktop's file manager; false when nothing could be started. */
+    /** Shows a folder in the desktop's file manager; false when nothing could be started. An
+        opener that is missing or fails is reported to the user here, naming the folder or
+        page, so callers report nothing (also for openUrl). */
     virtual bool openFolder (const juce::File& folder) = 0;
 
     /** Opens an address in the desktop's browser; false when nothing could be started. */

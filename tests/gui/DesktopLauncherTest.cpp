@@ -3,11 +3,14 @@
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out): the target
 // handed to /bin/sh -c as the framework's File::startAsProcess does; the target split into
-// tokens; a target starting with '-' passed on.
+// tokens; a target starting with '-' passed on; a missing opener handed to the framework
+// (which starts it and says nothing); an opener's exit status not looked at; a failure message
+// without the target; the user interaction not passing the launcher's failures on.
 
 #include "GuiTestSupport.h"
 
 #include <VkDesktopLauncher.h>
+#include <VkJuceUserInteraction.h>
 
 #include <gtest/gtest.h>
 
@@ -59,4 +62,90 @@ TEST (DesktopLauncher, RefusesTargetsThatAreNotOne)
 
     juce::Thread::sleep (300);
     EXPECT_FALSE (temp.file ("record").exists());
+}
+
+//==============================================================================
+enum class Opener { notOnPath, missingFile, notExecutable, fails, succeeds };
+
+struct OpenerCase
+{
+    const char* label;
+    Opener opener;
+    bool starts;
+    const char* problem;   // what the message says besides the target; nullptr: no message
+};
+
+class OpenerFailures : public ::testing::TestWithParam<OpenerCase> {};
+
+TEST_P (OpenerFailures, AreReportedNamingTheTarget)
+{
+    const auto& c = GetParam();
+    guitest::TempFolder temp;
+    juce::String program;
+
+    switch (c.opener)
+    {
+        case Opener::notOnPath:      program = "vk-no-such-opener"; break;
+        case Opener::missingFile:    program = temp.file ("bin/none").getFullPathName(); break;
+        case Opener::notExecutable:  program = temp.file ("bin/plain").getFullPathName(); guitest::writeBytes (program, "#!/bin/sh\n"); break;
+        case Opener::fails:          program = temp.file ("bin/fails").getFullPathName(); guitest::writeBytes (program, "#!/bin/sh\nexit 3\n"); break;
+        case Opener::succeeds:       program = temp.file ("bin/works").getFullPathName(); guitest::writeBytes (program, "#!/bin/sh\nexit 0\n"); break;
+    }
+
+    if (c.opener == Opener::fails || c.opener == Opener::succeeds)
+    {
+        ASSERT_TRUE (juce::File (program).setExecutePermission (true));
+    }
+
+    std::vector<juce::String> messages;
+    VkDesktopLauncher launcher (program, [&messages] (const juce::String& m) { messages.push_back (m); });
+    const auto target = temp.file ("Presets/VK-Korvix_free").getFullPathName();
+
+    EXPECT_EQ (launcher.open (target), c.starts);
+
+    if (c.starts)
+    {
+        EXPECT_TRUE (messages.empty()) << "not before the opener has ended";
+        vktest::runMessageLoopUntil ([&] { return ! messages.empty(); }, c.problem != nullptr ? 10000 : 1000);
+    }
+
+    if (c.problem == nullptr)
+    {
+        EXPECT_TRUE (messages.empty()) << messages[0];
+        return;
+    }
+
+    ASSERT_EQ (messages.size(), 1u);
+    EXPECT_EQ (messages[0], "Could not open\n" + target + "\n" + juce::String (c.problem).replace ("@", program));
+}
+
+INSTANTIATE_TEST_SUITE_P (Launching, OpenerFailures, ::testing::Values (
+    OpenerCase { "not_on_path", Opener::notOnPath, false, "The program \"@\" that opens folders and pages on the desktop is not installed." },
+    OpenerCase { "missing_file", Opener::missingFile, false, "The program \"@\" that opens folders and pages on the desktop is not installed." },
+    OpenerCase { "not_executable", Opener::notExecutable, false, "The program \"@\" that opens folders and pages on the desktop is not installed." },
+    OpenerCase { "fails", Opener::fails, true, "The program \"@\" could not open it (exit status 3)." },
+    OpenerCase { "succeeds", Opener::succeeds, true, nullptr }),
+    [] (const auto& paramInfo) { return std::string (paramInfo.param.label); });
+
+TEST (DesktopLauncher, TheUserInteractionShowsTheOpenersFailures)
+{
+    // The interaction's message, recorded in place of its box.
+    struct Recording : public VkJuceUserInteraction
+    {
+        using VkJuceUserInteraction::VkJuceUserInteraction;
+        void showMessage (const juce::String& message) override { messages.push_back (message); }
+        std::vector<juce::String> messages;
+    };
+
+    guitest::TempFolder temp;
+    juce::Component owner;
+    Recording interaction (owner, { "vk-no-such-opener", false });
+    const juce::URL page (temp.file ("docs/manual.html"));
+
+    EXPECT_FALSE (interaction.openFolder (temp.folder));
+    EXPECT_FALSE (interaction.openUrl (page));
+
+    ASSERT_EQ (interaction.messages.size(), 2u);
+    EXPECT_TRUE (interaction.messages[0].startsWith ("Could not open\n" + temp.folder.getFullPathName() + "\n")) << interaction.messages[0];
+    EXPECT_TRUE (interaction.messages[1].startsWith ("Could not open\n" + page.toString (true) + "\n")) << interaction.messages[1];
 }

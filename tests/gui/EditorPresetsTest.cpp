@@ -126,10 +126,10 @@ TEST (PresetMenu, AHostClosingTheWindowLeavesTheMenuWindowToTheFramework)
     paneltest::pumpPending();
 }
 
-TEST (PresetMenu, NothingOpensWithoutAFolderOrWithoutSubFolders)
+TEST (PresetMenu, NothingOpensWithoutAFolderOrWithoutPresets)
 {
     TempFolder temp;
-    writePreset (temp.file ("Presets/top.vkpreset"), "Top");   // directly in the folder: not listed
+    ASSERT_TRUE (temp.file ("Presets").createDirectory().wasOk());
 
     for (const auto& folder : { juce::String(), temp.file ("Presets").getFullPathName(), temp.file ("missing").getFullPathName() })
     {
@@ -166,7 +166,7 @@ TEST (PresetStepping, TheMenuBarsArrowsStepThroughTheTree)
     EXPECT_EQ (rig.processor->currentPresetFile, "");
     EXPECT_EQ (presetButtonText (editor), "Preset");
 
-    // In the order of the scan (the file system's), both ends wrapping.
+    // In the menu's order, both ends wrapping.
     editor.buildPresetMenu (rig.processor->presetFolderValue.toString());
     const auto files = editor.presetFiles;
     ASSERT_EQ (files.size(), 3);
@@ -301,13 +301,14 @@ TEST (PresetDialogs, DialogsStillOpenWhenTheWindowClosesCloseWithoutAnswering)
         EXPECT_EQ (rig.processor->currentPresetFile, "");
     }
 
-    // "Preset folder not found", answered after the window has gone.
+    // A preset folder that cannot be made (a file is in the way), answered after the window has gone.
+    guitest::writeBytes (temp.file ("in the way"), "a file");
     EditorRig rig;
-    rig.processor->presetFolderValue = temp.file ("missing").getFullPathName();
+    rig.processor->presetFolderValue = temp.file ("in the way").getFullPathName();
     openOnDesktop (rig, true).handleMenuResult (VkMenuItemIds::openPresetFolder);
     auto* box = guitest::waitForWindow<juce::AlertWindow>();
     ASSERT_NE (box, nullptr);
-    EXPECT_TRUE (box->getDescription().contains (VkPresetCommands::folderNotFoundMessage));
+    EXPECT_TRUE (box->getDescription().contains (VkPresetCommands::folderNotMadeMessage));
     rig.close();
     guitest::buttonNamed (*box, "OK")->triggerClick();
     EXPECT_TRUE (guitest::windowsGone());

@@ -10,7 +10,9 @@
 // oversized preset loads, nothing is reported); a missing file keeping the current file; no
 // stepping past a broken preset; "pattern_snapshot" set last by Initialize; Initialize joining
 // the edits' undo transaction; Initialize keeping the current file; the dialog guard dropped;
-// a relative folder text resolved against the working directory.
+// a relative folder text resolved against the working directory; the preset folder not made
+// before "Save as..." or "Open Preset Folder"; a save not making the next step scan again; a
+// load failure naming the file twice or passing on the reader's wording.
 
 #include "GuiTestSupport.h"
 
@@ -21,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using guitest::FakeInteraction;
@@ -115,6 +120,7 @@ struct BrokenPreset
 {
     const char* label;
     std::string bytes;
+    const char* why;
 };
 
 class BrokenPresets : public Commands, public ::testing::WithParamInterface<BrokenPreset> {};
@@ -134,16 +140,20 @@ TEST_P (BrokenPresets, ChangeNothingAndAreReported)
     EXPECT_EQ (processor.presetNameValue.toString(), "Good");
     EXPECT_EQ (processor.currentPresetFile, good.getFullPathName());
     EXPECT_TRUE (processor.currentPresetFileIsPreset);
+
+    // The file named once, then what is wrong with it in plain words.
     ASSERT_EQ (ui.messages.size(), 1u);
-    EXPECT_TRUE (ui.messages[0].startsWith (VkPresetCommands::loadFailedMessage)) << ui.messages[0];
-    EXPECT_TRUE (ui.messages[0].contains (broken.getFullPathName())) << ui.messages[0];
+    EXPECT_EQ (ui.messages[0], juce::String (VkPresetCommands::loadFailedMessage) + "\n" + broken.getFullPathName() + "\n" + GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P (Presets, BrokenPresets, ::testing::Values (
-    BrokenPreset { "malformed", "<ZIRUROVUZAVE presetName=\"Half\" global_clock=\"0.1\"" },
+    BrokenPreset { "malformed", "<ZIRUROVUZAVE presetName=\"Half\" global_clock=\"0.1\"", "The file is not well-formed XML." },
+    BrokenPreset { "not_xml", "<notxml", "The file is not well-formed XML." },
+    BrokenPreset { "empty", "", "The file is not well-formed XML." },
     BrokenPreset { "oversized", "<ZIRUROVUZAVE presetName=\"Big\" global_clock=\"0.1\">"
-                                    + std::string (VkStateXmlReader::maxDocumentBytes, ' ') + "</ZIRUROVUZAVE>" },
-    BrokenPreset { "foreign", "<OTHERPLUGIN presetName=\"Foreign\" global_clock=\"0.1\"/>" }),
+                                    + std::string (VkStateXmlReader::maxDocumentBytes, ' ') + "</ZIRUROVUZAVE>",
+                   "The file is too large for a preset (more than 4 MB)." },
+    BrokenPreset { "foreign", "<OTHERPLUGIN presetName=\"Foreign\" global_clock=\"0.1\"/>", "The file is not a preset of VK-Korvix_free." }),
     [] (const auto& paramInfo) { return std::string (paramInfo.param.label); });
 
 TEST_F (Commands, AStepPastAPresetThatDoesNotLoadMovesOn)
@@ -357,6 +367,53 @@ TEST_F (Commands, SaveAsStartsWhereTheLastOneSaved)
     ui.chooseSaveFile ({});
 }
 
+TEST_F (Commands, AFreshInstallsFirstPresetIsSavedInThePresetFolderAndFoundAgain)
+{
+    // Nothing there yet, as with the default folder on a new machine.
+    ASSERT_FALSE (root.exists());
+
+    commands.savePresetAs();
+    ASSERT_EQ (ui.saveRequests.size(), 1u);
+    EXPECT_EQ (ui.saveRequests[0].start, root);
+    EXPECT_TRUE (root.isDirectory()) << "made before the dialog starts in it";
+    ui.chooseSaveFile (root.getChildFile ("Bass"));
+
+    const auto bass = root.getChildFile ("Bass.vkpreset");
+    ASSERT_TRUE (bass.existsAsFile());
+    EXPECT_EQ (processor.currentPresetFile, bass.getFullPathName());
+
+    // In the menu, at its top level.
+    const auto listed = menu.buildPresetMenu (root.getFullPathName());
+    EXPECT_EQ (menu.presetFiles, juce::StringArray (bass.getFullPathName()));
+    juce::PopupMenu::MenuItemIterator item (listed, false);
+    ASSERT_TRUE (item.next());
+    EXPECT_EQ (item.getItem().text, "Bass");
+    EXPECT_EQ (item.getItem().itemID, 1);
+
+    // A step now keeps its scan; the next save-as starts where this one saved.
+    commands.stepPreset (true);
+    EXPECT_EQ (processor.currentPresetFile, bass.getFullPathName());
+    commands.savePresetAs();
+    EXPECT_EQ (ui.saveRequests.back().start, root);
+    struct stat before {};
+    ASSERT_EQ (::stat (root.getFullPathName().toRawUTF8(), &before), 0);
+    ui.chooseSaveFile (root.getChildFile ("Lead"));
+    const auto lead = root.getChildFile ("Lead.vkpreset");
+    ASSERT_EQ (processor.currentPresetFile, lead.getFullPathName());
+
+    // The folder's time stamp as it was, as when the save falls in the clock tick of the scan.
+    const timespec times[2] = { before.st_atim, before.st_mtim };
+    ASSERT_EQ (::utimensat (AT_FDCWD, root.getFullPathName().toRawUTF8(), times, 0), 0);
+
+    // Both reached by stepping at once: the save made the next step scan again.
+    commands.stepPreset (true);
+    EXPECT_EQ (processor.currentPresetFile, bass.getFullPathName());
+    commands.stepPreset (true);
+    EXPECT_EQ (processor.currentPresetFile, lead.getFullPathName());
+    EXPECT_EQ (processor.presetNameValue.toString(), "Lead");
+    EXPECT_TRUE (ui.messages.empty());
+}
+
 TEST_F (Commands, SaveAsThatCannotWriteChangesNothingAndReports)
 {
     const auto file = root.getChildFile ("Bass/Warm.vkpreset");
@@ -383,7 +440,7 @@ TEST_F (Commands, ACancelledSaveAsChangesNothing)
     EXPECT_EQ (processor.presetNameValue.toString(), "kept");
     EXPECT_EQ (processor.currentPresetFile, "");
     EXPECT_EQ (processor.lastSaveFolder, "");
-    EXPECT_FALSE (root.exists());
+    EXPECT_EQ (guitest::entriesOf (root), juce::StringArray());
 }
 
 TEST_F (Commands, DialogCommandsAreIgnoredWhileADialogIsOpen)
@@ -507,13 +564,13 @@ struct FolderCase
     const char* label;
     const char* text;          // folder text; "@" stands for the temporary folder
     Make make;
-    bool reportsNotFound;
+    const char* message;       // the message before the folder text, if any
     bool opens;
 };
 
 class OpenPresetFolder : public Commands, public ::testing::WithParamInterface<FolderCase> {};
 
-TEST_P (OpenPresetFolder, OpensOnlyAnExistingFolder)
+TEST_P (OpenPresetFolder, OpensTheFolderMakingItFirst)
 {
     const auto& c = GetParam();
     const auto text = juce::String (c.text).replace ("@", temp.folder.getFullPathName());
@@ -530,22 +587,23 @@ TEST_P (OpenPresetFolder, OpensOnlyAnExistingFolder)
     processor.presetFolderValue = text;
     EXPECT_TRUE (commands.handleMenuResult (VkMenuItemIds::openPresetFolder));
 
-    EXPECT_EQ (ui.messages, c.reportsNotFound ? std::vector<juce::String> { "Preset folder not found" } : std::vector<juce::String>());
+    EXPECT_EQ (ui.messages, c.message != nullptr ? std::vector<juce::String> { c.message + ("\n" + text) } : std::vector<juce::String>());
     ASSERT_EQ (ui.openedFolders.size(), c.opens ? 1u : 0u);
 
     if (c.opens)
     {
         EXPECT_EQ (ui.openedFolders[0].getFullPathName(), text);
+        EXPECT_TRUE (juce::File (text).isDirectory());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P (Presets, OpenPresetFolder, ::testing::Values (
-    FolderCase { "empty", "", Make::nothing, false, false },
-    FolderCase { "missing", "@/missing", Make::nothing, true, false },
-    FolderCase { "a_file", "@/file", Make::file, true, false },
-    FolderCase { "existing", "@/Presets", Make::folder, false, true },
-    FolderCase { "relative", "$(touch pwned)", Make::folder, true, false },
-    FolderCase { "shell_text", "@/a $(touch pwned) `touch pwned2`", Make::folder, false, true }),
+    FolderCase { "empty", "", Make::nothing, nullptr, false },
+    FolderCase { "missing", "@/missing/Presets", Make::nothing, nullptr, true },
+    FolderCase { "a_file", "@/file", Make::file, "Could not create the preset folder", false },
+    FolderCase { "existing", "@/Presets", Make::folder, nullptr, true },
+    FolderCase { "relative", "$(touch pwned)", Make::folder, "Preset folder not found", false },
+    FolderCase { "shell_text", "@/a $(touch pwned) `touch pwned2`", Make::folder, nullptr, true }),
     [] (const auto& paramInfo) { return std::string (paramInfo.param.label); });
 
 TEST (UnknownItems, AreLeftToTheEditor)

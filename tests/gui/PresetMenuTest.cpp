@@ -1,12 +1,15 @@
-// The preset menu built from a folder tree, its options, previous/next stepping, and the main
-// menu's links.
+// The preset menu built from a folder tree, its bounds, its options, previous/next stepping,
+// and the main menu's links.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
-// files of the preset folder itself listed; sub-folders scanned before a folder's own files;
-// the extension matched with regard to case; empty sub-folders left out; folders marked
-// visited by their link path instead of their real path (the scan then runs away and the test
-// hits its time limit); the depth cap dropped; the stepping index storing position + 1; a
-// stale index past a smaller tree kept; the main menu's item-height factor; two links swapped.
+// files of the preset folder itself left out; sub-folders listed before a folder's own files;
+// names in the file system's order, or compared with regard to case, or digit by digit; the
+// extension matched with regard to case; empty sub-folders left out; folders marked visited by
+// their link path instead of their identity (the scan then runs away and the test hits its time
+// limit); the depth cap dropped; the folder or entry bound dropped; a long menu shown whole;
+// presetFiles in another order than the menu; a step rescanning an unchanged folder, or
+// reusing the scan of a changed one; the stepping index storing position + 1; a stale index
+// past a smaller tree kept; the main menu's item-height factor; two links swapped.
 
 #include "GuiTestSupport.h"
 
@@ -17,7 +20,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using guitest::TempFolder;
@@ -40,22 +47,6 @@ namespace
     void makeLink (const TempFolder& temp, const char* link, const char* target)
     {
         ASSERT_EQ (::symlink (target, temp.file (link).getFullPathName().toRawUTF8()), 0) << link;
-    }
-
-    // Names in a folder as the file system delivers them: the order the menu must keep.
-    std::vector<juce::String> fileSystemOrder (const juce::File& folder, bool folders)
-    {
-        std::vector<juce::String> names;
-
-        for (const auto& entry : std::filesystem::directory_iterator (folder.getFullPathName().toStdString()))
-        {
-            const juce::File f (entry.path().string());
-
-            if (folders ? f.isDirectory() : (f.existsAsFile() && f.hasFileExtension ("vkpreset")))
-                names.push_back (folders ? f.getFileName() : f.getFileNameWithoutExtension());
-        }
-
-        return names;
     }
 
     struct Walk
@@ -109,51 +100,49 @@ namespace
         return nullptr;
     }
 
-    std::vector<juce::String> namesIn (const juce::PopupMenu& menu, bool subMenus)
+    // Every line of a menu as shown: items and sub-menus alike.
+    std::vector<juce::String> linesOf (const juce::PopupMenu& menu)
     {
-        std::vector<juce::String> names;
+        std::vector<juce::String> lines;
 
         for (juce::PopupMenu::MenuItemIterator it (menu, false); it.next();)
-            if ((it.getItem().subMenu != nullptr) == subMenus)
-                names.push_back (it.getItem().text);
+            lines.push_back (it.getItem().text);
 
-        return names;
+        return lines;
     }
 }
 
-TEST (PresetMenu, ListsSubFoldersDepthFirstWithEachFoldersFilesFirst)
+TEST (PresetMenu, ListsEachFoldersOwnPresetsFirstThenItsSubFolders)
 {
     TempFolder temp;
     makeTree (temp, { "root/top.vkpreset", "root/Bass/Round.vkpreset", "root/Bass/Sub.vkpreset",
                       "root/Bass/notes.txt", "root/Bass/LOUD.VKPRESET", "root/Bass/Deep/Mid.vkpreset",
-                      "root/Bass/Deep/Deeper/Low.vkpreset", "root/Empty/", "root/Lead/Saw.vkpreset" });
+                      "root/Bass/Deep/Deeper/Low.vkpreset", "root/Empty/", "root/Lead/Saw.vkpreset",
+                      "root/zz last.vkpreset" });
     const auto root = temp.file ("root");
 
     VkMainMenuHandler handler;
     handler.presetFiles.add ("left over from an earlier scan");
     const auto menu = handler.buildPresetMenu (root.getFullPathName());
 
-    // Six presets; neither the file in the preset folder itself nor the text file.
-    ASSERT_EQ (handler.presetFiles.size(), 6) << handler.presetFiles.joinIntoString ("\n");
-    EXPECT_FALSE (handler.presetFiles.contains (root.getChildFile ("top.vkpreset").getFullPathName()));
+    // Eight presets, the two in the preset folder itself among them; not the text file.
+    ASSERT_EQ (handler.presetFiles.size(), 8) << handler.presetFiles.joinIntoString ("\n");
     EXPECT_TRUE (handler.presetFiles.contains (root.getChildFile ("Bass/LOUD.VKPRESET").getFullPathName()));
 
-    // The top level holds only sub-menus, in the file system's order.
-    EXPECT_TRUE (namesIn (menu, false).empty());
-    EXPECT_EQ (namesIn (menu, true), fileSystemOrder (root, true));
+    // The top level: its own presets, then its sub-folders, even where a name sorts earlier.
+    EXPECT_EQ (linesOf (menu), (std::vector<juce::String> { "top", "zz last", "Bass", "Empty", "Lead" }));
 
     // Ids count 1, 2, ... in the order shown; every folder's files come before its sub-folders.
     Walk result;
     walk (menu, root, handler.presetFiles, result);
-    EXPECT_EQ (result.idsInDisplayOrder, (std::vector<int> { 1, 2, 3, 4, 5, 6 }));
+    EXPECT_EQ (result.idsInDisplayOrder, (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8 }));
     EXPECT_EQ (result.itemsAfterSubMenus, 0);
     EXPECT_EQ (result.pathMismatches, 0);
     EXPECT_EQ (result.disabledOrTicked, 0);
 
     const auto* bass = findSubMenu (menu, "Bass");
     ASSERT_NE (bass, nullptr);
-    EXPECT_EQ (namesIn (*bass->subMenu, false), fileSystemOrder (root.getChildFile ("Bass"), false));
-    EXPECT_EQ (namesIn (*bass->subMenu, true), std::vector<juce::String> { "Deep" });
+    EXPECT_EQ (linesOf (*bass->subMenu), (std::vector<juce::String> { "LOUD", "Round", "Sub", "Deep" }));
 
     // An empty folder is an empty sub-menu.
     const auto* empty = findSubMenu (menu, "Empty");
@@ -161,13 +150,107 @@ TEST (PresetMenu, ListsSubFoldersDepthFirstWithEachFoldersFilesFirst)
     EXPECT_EQ (empty->subMenu->getNumItems(), 0);
 }
 
+//==============================================================================
+// Names in one folder, made in the order given ("/" at the end: a folder), and the lines the
+// menu shows for them.
+struct OrderCase
+{
+    const char* label;
+    std::vector<const char*> made;
+    std::vector<const char*> shown;
+};
+
+class PresetMenuOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P (PresetMenuOrder, IsByNameWithoutCaseAndNumbersByValue)
+{
+    const auto& c = GetParam();
+    TempFolder temp;
+
+    for (const juce::String name : c.made)
+        makeTree (temp, { (name.endsWithChar ('/') ? "root/" + name : "root/" + name + ".vkpreset").toRawUTF8() });
+
+    VkMainMenuHandler handler;
+    const auto menu = handler.buildPresetMenu (temp.file ("root").getFullPathName());
+
+    EXPECT_EQ (linesOf (menu), std::vector<juce::String> (c.shown.begin(), c.shown.end()));
+
+    Walk result;
+    walk (menu, temp.file ("root"), handler.presetFiles, result);
+    EXPECT_EQ (result.pathMismatches, 0);
+
+    for (size_t i = 0; i < result.idsInDisplayOrder.size(); ++i)
+        EXPECT_EQ (result.idsInDisplayOrder[i], (int) i + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P (Presets, PresetMenuOrder, ::testing::Values (
+    OrderCase { "mixed_case", { "pad", "Lead", "bass", "ARP" }, { "ARP", "bass", "Lead", "pad" } },
+    OrderCase { "same_name_in_two_cases", { "pad", "Pad" }, { "Pad", "pad" } },
+    OrderCase { "numbers_by_value", { "Pad 10", "Pad 9", "Pad 100", "pad 2", "Pad 1" }, { "Pad 1", "pad 2", "Pad 9", "Pad 10", "Pad 100" } },
+    OrderCase { "leading_numbers", { "10 Lead", "x", "9 Lead", "B" }, { "9 Lead", "10 Lead", "B", "x" } },
+    OrderCase { "files_before_folders", { "b/", "zz", "Aa/", "a" }, { "a", "zz", "Aa", "b" } },
+    OrderCase { "folders", { "Bass 10/", "bass/", "Bass 2/", "ambient/" }, { "ambient", "bass", "Bass 2", "Bass 10" } }),
+    [] (const auto& paramInfo) { return std::string (paramInfo.param.label); });
+
+TEST (PresetMenu, StepsInTheMenusOrderAcrossTheTopLevelAndSubFolders)
+{
+    TempFolder temp;
+    makeTree (temp, { "root/b.vkpreset", "root/A.vkpreset", "root/Pads/10.vkpreset", "root/Pads/9.vkpreset",
+                      "root/Pads/Soft/x.vkpreset", "root/bass/y.vkpreset", "root/Empty/", "root/Pads/Soft/Deeper/z.vkpreset" });
+    const auto root = temp.file ("root").getFullPathName();
+
+    VkMainMenuHandler handler;
+    const auto menu = handler.buildPresetMenu (root);
+    const auto files = handler.presetFiles;
+
+    // The presets as the menu shows them, depth first.
+    Walk shown;
+    walk (menu, temp.file ("root"), files, shown);
+    std::vector<juce::String> menuOrder;
+
+    for (const int id : shown.idsInDisplayOrder)
+        menuOrder.push_back (files[id - 1]);
+
+    ASSERT_EQ (menuOrder.size(), 7u);
+    EXPECT_EQ (menuOrder.front(), temp.file ("root/A.vkpreset").getFullPathName());
+    EXPECT_EQ (menuOrder[2], temp.file ("root/bass/y.vkpreset").getFullPathName());
+    EXPECT_EQ (menuOrder.back(), temp.file ("root/Pads/Soft/Deeper/z.vkpreset").getFullPathName());
+
+    // Forward from the first round to it again, then back round: the menu's order both ways,
+    // also for steps that scanned without building a menu.
+    for (const bool forward : { true, false })
+    {
+        VkMainMenuHandler stepper;
+        std::vector<juce::String> stepped;
+        juce::String current = menuOrder.front();
+
+        for (size_t i = 0; i < menuOrder.size(); ++i)
+        {
+            const int id = stepper.stepPreset (forward, current, root);
+            ASSERT_GT (id, 0);
+            current = stepper.presetFiles[id - 1];
+            stepped.push_back (current);
+        }
+
+        auto expected = menuOrder;
+
+        if (forward)
+            std::rotate (expected.begin(), expected.begin() + 1, expected.end());
+        else
+            std::reverse (expected.begin(), expected.end());
+
+        EXPECT_EQ (stepped, expected) << (forward ? "forward" : "back");
+    }
+}
+
 TEST (PresetMenu, AFolderThatCannotBeScannedGivesAnEmptyMenu)
 {
     TempFolder temp;
-    makeTree (temp, { "root/only.vkpreset", "file.vkpreset" });
+    makeTree (temp, { "relative/Presets/only.vkpreset", "file.vkpreset", "empty/" });
+    guitest::WorkingDirectory cwd (temp.folder);
 
     for (const auto& folder : { juce::String(), juce::String ("relative/Presets"), temp.file ("missing").getFullPathName(),
-                                temp.file ("root").getFullPathName(), temp.file ("file.vkpreset").getFullPathName() })
+                                temp.file ("empty").getFullPathName(), temp.file ("file.vkpreset").getFullPathName() })
     {
         VkMainMenuHandler handler;
         handler.presetFiles.add ("stale");
@@ -214,6 +297,161 @@ TEST (PresetMenu, StopsAtTheDepthCap)
 
     ASSERT_EQ (handler.presetFiles.size(), VkMainMenuHandler::maxScanDepth);
     EXPECT_TRUE (handler.presetFiles[VkMainMenuHandler::maxScanDepth - 1].endsWith ("/32/p.vkpreset"));
+}
+
+// The scan ends at its bounds wherever the folder leads: the whole file system through a link,
+// the root itself, the kernel's endless-looking /proc. (How long it takes is measured by the
+// preset scan benchmark.)
+class PresetScanBounds : public ::testing::TestWithParam<const char*> {};
+
+TEST_P (PresetScanBounds, HoldWhereverTheFolderLeads)
+{
+    TempFolder temp;
+    makeTree (temp, { "root/Mine.vkpreset", "root/Bass/Round.vkpreset" });
+    makeLink (temp, "root/All", "/");   // before Bass in name order
+
+    const juce::String param (GetParam());
+    const auto folder = param == "link" ? temp.file ("root").getFullPathName() : param;
+
+    VkMainMenuHandler handler;
+    const auto menu = handler.buildPresetMenu (folder);
+    const auto counts = handler.lastScanCounts();
+
+    EXPECT_LE (counts.folders, VkMainMenuHandler::maxScanFolders);
+    EXPECT_LE (counts.entries, VkMainMenuHandler::maxScanEntries);
+    EXPECT_LE (handler.presetFiles.size(), VkMainMenuHandler::maxScanEntries);
+
+    if (param != "/proc")
+    {
+        // The file system holds more than the bounds let through: one of them ended the scan.
+        EXPECT_TRUE (counts.folders == VkMainMenuHandler::maxScanFolders || counts.entries == VkMainMenuHandler::maxScanEntries)
+            << counts.folders << " folders, " << counts.entries << " entries";
+    }
+
+    if (param == "link")
+    {
+        // Read breadth first: the upper levels are complete, whatever lies below the link.
+        ASSERT_GE (handler.presetFiles.size(), 2);
+        EXPECT_EQ (handler.presetFiles[0], temp.file ("root/Mine.vkpreset").getFullPathName());
+        EXPECT_TRUE (handler.presetFiles.contains (temp.file ("root/Bass/Round.vkpreset").getFullPathName()));
+        EXPECT_EQ (linesOf (menu), (std::vector<juce::String> { "Mine", "All", "Bass" }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Presets, PresetScanBounds, ::testing::Values ("link", "/", "/proc"),
+    [] (const auto& paramInfo) { return std::string (paramInfo.index == 0 ? "link_to_root" : paramInfo.index == 1 ? "root" : "proc"); });
+
+TEST (PresetMenu, ManyFoldersEndTheScanAtTheFolderBound)
+{
+    TempFolder temp;
+    constexpr int numFolders = VkMainMenuHandler::maxScanFolders + 100;
+    makeTree (temp, { "root/" });
+
+    for (int i = 1; i <= numFolders; ++i)
+        ASSERT_EQ (::mkdir (temp.file ("root/" + juce::String (i)).getFullPathName().toRawUTF8(), 0700), 0) << i;
+
+    VkMainMenuHandler handler;
+    const auto menu = handler.buildPresetMenu (temp.file ("root").getFullPathName());
+
+    // The preset folder and the first 1,999 of its folders; the rest is left out, not shown empty.
+    EXPECT_EQ (handler.lastScanCounts().folders, VkMainMenuHandler::maxScanFolders);
+    const auto lines = linesOf (menu);
+    ASSERT_EQ ((int) lines.size(), VkMainMenuHandler::maxMenuEntries);
+    EXPECT_EQ (lines.front(), "1");
+    EXPECT_EQ (lines.back(), juce::String::fromUTF8 ("\xe2\x80\xa6 1,880 more"));
+}
+
+TEST (PresetMenu, AFolderOfTenThousandPresetsShowsWhatFitsAndStepsThroughAll)
+{
+    TempFolder temp;
+    const auto big = temp.file ("root/Big");
+    ASSERT_TRUE (big.createDirectory().wasOk());
+    constexpr int numPresets = 10000;
+
+    // Made in reverse, so that no order of making passes for name order.
+    for (int i = numPresets; i >= 1; --i)
+    {
+        std::ofstream out (big.getChildFile ("Preset " + juce::String (i) + ".vkpreset").getFullPathName().toStdString());
+        out << presetText;
+        ASSERT_TRUE (out.good());
+    }
+
+    makeTree (temp, { "root/Big/Sub/inner.vkpreset", "root/Other/last.vkpreset" });
+
+    VkMainMenuHandler handler;
+    const auto menu = handler.buildPresetMenu (temp.file ("root").getFullPathName());
+
+    ASSERT_EQ (handler.presetFiles.size(), numPresets + 2);
+    EXPECT_LE (handler.lastScanCounts().entries, VkMainMenuHandler::maxScanEntries);
+
+    // The sub-menu shows as many lines as fit, the last one saying how many more there are.
+    const auto* bigMenu = findSubMenu (menu, "Big");
+    ASSERT_NE (bigMenu, nullptr);
+    const auto lines = linesOf (*bigMenu->subMenu);
+    ASSERT_EQ ((int) lines.size(), VkMainMenuHandler::maxMenuEntries);
+
+    for (int i = 0; i < VkMainMenuHandler::maxMenuEntries - 1; ++i)
+        EXPECT_EQ (lines[(size_t) i], "Preset " + juce::String (i + 1));
+
+    // 10,000 presets and one sub-folder, 119 of them shown.
+    EXPECT_EQ (lines.back(), juce::String::fromUTF8 ("\xe2\x80\xa6 9,882 more"));
+    juce::PopupMenu::MenuItemIterator it (*bigMenu->subMenu, false);
+
+    for (int i = 0; i < VkMainMenuHandler::maxMenuEntries; ++i)
+        ASSERT_TRUE (it.next());
+
+    EXPECT_FALSE (it.getItem().isEnabled);
+    EXPECT_EQ (it.getItem().itemID, VkMenuItemIds::presetsNotShown);
+    EXPECT_EQ (linesOf (menu), (std::vector<juce::String> { "Big", "Other" }));
+
+    // Stepping reaches the presets the menu leaves out, in the same order.
+    const auto root = temp.file ("root").getFullPathName();
+    const auto idAfter = [&] (const juce::String& name) { return handler.stepPreset (true, temp.file ("root/" + name).getFullPathName(), root); };
+    EXPECT_EQ (handler.presetFiles[idAfter ("Big/Preset 119.vkpreset") - 1], big.getChildFile ("Preset 120.vkpreset").getFullPathName());
+    EXPECT_EQ (handler.presetFiles[idAfter ("Big/Preset 10000.vkpreset") - 1], temp.file ("root/Big/Sub/inner.vkpreset").getFullPathName());
+    EXPECT_EQ (handler.presetFiles[idAfter ("Big/Sub/inner.vkpreset") - 1], temp.file ("root/Other/last.vkpreset").getFullPathName());
+}
+
+TEST (PresetStepping, ReusesTheScanUntilTheFolderChanges)
+{
+    TempFolder temp;
+    makeTree (temp, { "root/S/a.vkpreset", "root/S/b.vkpreset" });
+    const auto root = temp.file ("root").getFullPathName();
+    const auto folderS = temp.file ("root/S").getFullPathName();
+    const auto path = [&] (const char* name) { return temp.file (juce::String ("root/S/") + name + ".vkpreset").getFullPathName(); };
+
+    VkMainMenuHandler handler;
+    const auto after = [&] (const char* name)
+    {
+        const int id = handler.stepPreset (true, path (name), root);
+        return id > 0 ? juce::File (handler.presetFiles[id - 1]).getFileNameWithoutExtension() : juce::String();
+    };
+
+    ASSERT_EQ (after ("a"), "b");
+
+    // A preset added behind the scan's back, the folder's time stamp put back as it was: the
+    // step still goes by the last scan.
+    struct stat before {};
+    ASSERT_EQ (::stat (folderS.toRawUTF8(), &before), 0);
+    makeTree (temp, { "root/S/c.vkpreset" });
+    const timespec times[2] = { before.st_atim, before.st_mtim };
+    ASSERT_EQ (::utimensat (AT_FDCWD, folderS.toRawUTF8(), times, 0), 0);
+    EXPECT_EQ (after ("b"), "a") << "c is not known yet";
+
+    // Told that a preset was written: the next step scans.
+    handler.forgetPresetScan();
+    EXPECT_EQ (after ("b"), "c");
+
+    // A folder that changed: scanned again.
+    makeTree (temp, { "root/S/d.vkpreset" });
+    const timespec later[2] = { before.st_atim, { before.st_mtim.tv_sec + 5, 0 } };
+    ASSERT_EQ (::utimensat (AT_FDCWD, folderS.toRawUTF8(), later, 0), 0);
+    EXPECT_EQ (after ("c"), "d");
+
+    // And another folder: scanned again.
+    makeTree (temp, { "elsewhere/e.vkpreset" });
+    EXPECT_EQ (handler.stepPreset (true, path ("d"), temp.file ("elsewhere").getFullPathName()), 1);
+    EXPECT_EQ (handler.presetFiles, juce::StringArray (temp.file ("elsewhere/e.vkpreset").getFullPathName()));
 }
 
 //==============================================================================

@@ -4,7 +4,15 @@
 #include "StateTestSupport.h"
 #include "VkTempFolder.h"
 
+#include <VkStateXmlReader.h>
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace statetest;
 
@@ -99,6 +107,51 @@ TEST (PresetFile, SavedDocumentLoadsBackAndFailuresChangeNothing)
     EXPECT_EQ (p.presetNameValue.toString(), source.presetNameValue.toString());
     EXPECT_EQ (p.currentPresetFile, saved.getFullPathName());
     EXPECT_TRUE (p.currentPresetFileIsPreset);
+}
+
+// What loadPresetFile says when a file does not load: a sentence for the user that does not
+// name the file (the editor does, once) and does not pass on the reader's wording.
+TEST (PresetFile, ProblemsAreSaidInPlainWords)
+{
+    const vktest::TempFolder owned ("vk-preset-problems");
+    const juce::File folder (owned.path());
+    const auto notWellFormed = "The file is not well-formed XML.";
+
+    struct Case
+    {
+        const char* name;
+        std::function<void (const juce::File&)> make;
+        juce::String expected;
+    };
+
+    const auto write = [] (std::string bytes)
+    {
+        // Not replaceWithData, which deletes the file when there is nothing to write.
+        return [bytes] (const juce::File& f) { std::ofstream (f.getFullPathName().toStdString(), std::ios::binary) << bytes; };
+    };
+
+    const Case cases[] = {
+        { "missing", [] (const juce::File&) {}, "The file was not found." },
+        { "dangling link", [] (const juce::File& f) { ASSERT_EQ (::symlink ("nowhere", f.getFullPathName().toRawUTF8()), 0); }, "The file was not found." },
+        { "folder", [] (const juce::File& f) { ASSERT_TRUE (f.createDirectory().wasOk()); }, "The file cannot be read: it is not a regular file." },
+        { "pipe", [] (const juce::File& f) { ASSERT_EQ (::mkfifo (f.getFullPathName().toRawUTF8(), 0600), 0); }, "The file cannot be read: it is not a regular file." },
+        { "too large", write (std::string (VkStateXmlReader::maxDocumentBytes + 1, ' ')), "The file is too large for a preset (more than 4 MB)." },
+        { "empty", write (""), notWellFormed },
+        { "not xml", write ("<notxml"), notWellFormed },
+        { "unclosed", write ("<ZIRUROVUZAVE presetName=\"x\">"), notWellFormed },
+        { "not utf-8", write ("<ZIRUROVUZAVE presetName=\"\xff\"/>"), notWellFormed },
+        { "doctype", write ("<!DOCTYPE x [<!ENTITY e \"e\">]><ZIRUROVUZAVE/>"), notWellFormed },
+        { "another plug-in's", write ("<OTHER presetName=\"x\"/>"), "The file is not a preset of VK-Korvix_free." },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto file = folder.getChildFile (juce::String (c.name) + ".vkpreset");
+        c.make (file);
+
+        VkkorvixAudioProcessor p;
+        EXPECT_EQ (p.loadPresetFile (file), c.expected) << c.name;
+    }
 }
 
 // The path a restore brings is kept and saved again whatever it names, but only an existing

@@ -60,24 +60,35 @@ size_t droppedReferenceLength (const Byte* p, const Byte* end) noexcept
     return 0;
 }
 
+/** How many bytes at p to drop: a raw character or a reference that XML 1.0 cannot carry. */
+size_t droppedLength (const Byte* p, const Byte* end) noexcept
+{
+    if (*p < 0x20)
+        return xmlCannotCarry (*p) ? 1 : 0;
+
+    if (*p == 0xef)   // U+FFFE, U+FFFF
+        return end - p >= 3 && p[1] == 0xbf && (p[2] == 0xbe || p[2] == 0xbf) ? 3 : 0;
+
+    return *p == '&' ? droppedReferenceLength (p, end) : 0;
+}
+
 std::vector<Byte> withoutWhatXmlCannotCarry (const Byte* in, size_t numBytes)
 {
-    std::vector<Byte> out;
-    out.reserve (numBytes);
+    std::vector<Byte> text (in, in + numBytes);
+    auto* write = text.data();
 
-    for (const auto* end = in + numBytes; in < end;)
+    for (const auto *read = text.data(), *end = read + numBytes; read < end;)
     {
-        if (*in < 0x20 && xmlCannotCarry (*in))
-            in += 1;
-        else if (*in == 0xef && end - in >= 3 && in[1] == 0xbf && (in[2] == 0xbe || in[2] == 0xbf))
-            in += 3;   // U+FFFE, U+FFFF
-        else if (const auto length = *in == '&' ? droppedReferenceLength (in, end) : 0)
-            in += length;
+        const auto dropped = *read >= 0x20 && *read != '&' && *read != 0xef ? 0 : droppedLength (read, end);
+
+        if (dropped == 0)
+            *write++ = *read++;
         else
-            out.push_back (*in++);
+            read += dropped;
     }
 
-    return out;
+    text.resize ((size_t) (write - text.data()));
+    return text;
 }
 
 //==============================================================================
@@ -252,8 +263,9 @@ private:
     /** Expat scans a whole start tag, and records each of its attribute names, before it calls
         back; a tag of hundreds of thousands of attributes would cost it a quarter of a second.
         So the document goes in in pieces, and a tag still unfinished past maxTagBytes is refused.
-        Expat reads an unfinished token again with each piece: comments, CDATA sections and
-        processing instructions, which may be long, go in whole. */
+        Expat reads an unfinished token again with each piece: comments and processing
+        instructions, which may be long, go in whole (text and CDATA sections it reports piece
+        by piece). */
     bool feed (const Byte* const begin, const Byte* const end)
     {
         constexpr size_t piece = VkStateXmlReader::maxTagBytes / 4;
@@ -277,14 +289,12 @@ private:
 
                 if (startsWith (pending, end, "<!--"))
                     next = wholeUpTo (4, "-->");
-                else if (startsWith (pending, end, "<![CDATA["))
-                    next = wholeUpTo (9, "]]>");
                 else if (startsWith (pending, end, "<?"))
                     next = wholeUpTo (2, "?>");
                 else if ((size_t) (fed - pending) > VkStateXmlReader::maxTagBytes)
                 {
                     note (end - pending > 1 && pending[1] == '!' ? describeDeclaration (pending, end)
-                                                                 : "a tag longer than " + describeSize (VkStateXmlReader::maxTagBytes));
+                                                                 : "a tag longer than " + juce::String (VkStateXmlReader::maxTagBytes / 1024) + " KB");
                     return false;
                 }
             }

@@ -440,6 +440,8 @@ private:
             open.pop_back();
         }
     }
+
+    JUCE_DECLARE_NON_COPYABLE (TreeBuilder)
 };
 } // namespace
 

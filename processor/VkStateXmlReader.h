@@ -36,7 +36,7 @@ public:
     /** The state document has about 400 attributes in all. */
     static constexpr int maxAttributes = 4096;
 
-    /** Elements and text sections together; the state document has 14 elements. */
+    /** Elements in all: the state document has 14. */
     static constexpr int maxElements = 1024;
 
     /** The longest tag, from '<' to '>': the state document's root takes a few kilobytes. */

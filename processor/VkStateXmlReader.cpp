@@ -1,435 +1,448 @@
 #include "VkStateXmlReader.h"
 
+#include <expat.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
 using Byte = unsigned char;
 
-bool isContinuation (Byte b) noexcept { return (b & 0xc0) == 0x80; }
+juce::String describeSize (size_t bytes)
+{
+    return juce::File::descriptionOfSizeInBytes ((juce::int64) bytes);
+}
+
+//==============================================================================
+// Earlier versions saved whatever text a host chunk brought, control characters as "&#1;" and
+// U+FFFF as "&#65535;"; expat, like every XML 1.0 parser, refuses such a document. What XML 1.0
+// cannot carry is dropped before parsing, raw or as a character reference, so those documents
+// still load and everything saved afterwards is well-formed. (A reference to zero or to a
+// surrogate was never written and stays an error.)
+
+constexpr bool xmlCannotCarry (juce::uint32 c) noexcept
+{
+    return (c >= 1 && c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xfffe || c == 0xffff;
+}
+
+/** The length of a character reference to such a character at p ("&#1;", "&#xFFFF;"), else 0. */
+size_t droppedReferenceLength (const Byte* p, const Byte* end) noexcept
+{
+    if (end - p < 4 || p[1] != '#')
+        return 0;
+
+    const bool hex = p[2] == 'x';
+    const auto* digits = p + (hex ? 3 : 2);
+    juce::uint32 value = 0;
+
+    for (auto* q = digits; q < end && q - digits <= 8; ++q)
+    {
+        if (*q == ';')
+            return q > digits && xmlCannotCarry (value) ? (size_t) (q + 1 - p) : 0;
+
+        const int digit = hex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) *q)
+                              : (*q >= '0' && *q <= '9' ? *q - '0' : -1);
+
+        if (digit < 0)
+            return 0;
+
+        value = value * (hex ? 16u : 10u) + (juce::uint32) digit;
+    }
+
+    return 0;
+}
+
+/** How many bytes at p to drop: a raw character or a reference that XML 1.0 cannot carry. */
+size_t droppedLength (const Byte* p, const Byte* end) noexcept
+{
+    if (*p < 0x20)
+        return xmlCannotCarry (*p) ? 1 : 0;
+
+    if (*p == 0xef)   // U+FFFE, U+FFFF
+        return end - p >= 3 && p[1] == 0xbf && (p[2] == 0xbe || p[2] == 0xbf) ? 3 : 0;
+
+    return *p == '&' ? droppedReferenceLength (p, end) : 0;
+}
+
+std::vector<Byte> withoutWhatXmlCannotCarry (const Byte* in, size_t numBytes)
+{
+    std::vector<Byte> text (in, in + numBytes);
+    auto* write = text.data();
+
+    for (const auto *read = text.data(), *end = read + numBytes; read < end;)
+    {
+        const auto dropped = *read >= 0x20 && *read != '&' && *read != 0xef ? 0 : droppedLength (read, end);
+
+        if (dropped == 0)
+            *write++ = *read++;
+        else
+            read += dropped;
+    }
+
+    text.resize ((size_t) (write - text.data()));
+    return text;
+}
+
+//==============================================================================
+// Expat says "not well-formed (invalid token)" for most faults; these say which.
 
 /** Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. */
-bool isValidUtf8 (const Byte* s, size_t n) noexcept
+bool startsWithValidUtf8 (const Byte* p, const Byte* end) noexcept
 {
-    size_t i = 0;
+    const Byte b = *p;
+    const int extra = b < 0x80 ? 0 : b >= 0xc2 && b <= 0xdf ? 1 : b >= 0xe0 && b <= 0xef ? 2 : b >= 0xf0 && b <= 0xf4 ? 3 : -1;
 
-    while (i < n)
+    if (extra < 0 || end - p <= extra)
+        return false;
+
+    juce::uint32 c = extra == 0 ? b : (juce::uint32) (b & (0x3f >> extra));
+
+    for (int i = 1; i <= extra; ++i)
     {
-        const Byte b = s[i];
-
-        if (b < 0x80)
-        {
-            ++i;
-            continue;
-        }
-
-        size_t extra = 0;
-        Byte secondMin = 0x80, secondMax = 0xbf;
-
-        if (b >= 0xc2 && b <= 0xdf)       { extra = 1; }
-        else if (b == 0xe0)               { extra = 2; secondMin = 0xa0; }
-        else if (b == 0xed)               { extra = 2; secondMax = 0x9f; }
-        else if (b >= 0xe1 && b <= 0xef)  { extra = 2; }
-        else if (b == 0xf0)               { extra = 3; secondMin = 0x90; }
-        else if (b >= 0xf1 && b <= 0xf3)  { extra = 3; }
-        else if (b == 0xf4)               { extra = 3; secondMax = 0x8f; }
-        else                              return false;
-
-        if (n - i <= extra)
+        if ((p[i] & 0xc0) != 0x80)
             return false;
 
-        if (s[i + 1] < secondMin || s[i + 1] > secondMax)
-            return false;
-
-        for (size_t k = 2; k <= extra; ++k)
-            if (! isContinuation (s[i + k]))
-                return false;
-
-        i += extra + 1;
+        c = (c << 6) | (p[i] & 0x3fu);
     }
+
+    constexpr juce::uint32 smallest[] = { 0, 0x80, 0x800, 0x10000 };
+    return c >= smallest[extra] && c <= 0x10ffff && (c < 0xd800 || c > 0xdfff);
+}
+
+/** Ignoring the case of ASCII letters. */
+bool startsWith (const Byte* p, const Byte* end, const char* text) noexcept
+{
+    auto lower = [] (Byte c) { return c >= 'A' && c <= 'Z' ? (Byte) (c + 'a' - 'A') : c; };
+
+    for (; *text != 0; ++p, ++text)
+        if (p == end || lower (*p) != lower ((Byte) *text))
+            return false;
 
     return true;
 }
 
-/** Checks that the bytes form a plain document that the framework's parser reads with the same
-    structure, and that nothing in it makes the parser read files, expand entities, recurse
-    deeply or loop. Names are restricted to ASCII so that the tokenising never depends on the
-    locale. */
-class DocumentScanner
+/** For markup that starts with "<!". */
+juce::String describeDeclaration (const Byte* markup, const Byte* end)
+{
+    if (startsWith (markup, end, "<!DOCTYPE"))
+        return "a DOCTYPE is not accepted";
+
+    if (startsWith (markup, end, "<!ENTITY"))
+        return "ENTITY declarations are not accepted";
+
+    return "markup declarations are not accepted";
+}
+
+/** Where expat stopped with an invalid or unclosed token, or a syntax error. */
+juce::String describeToken (XML_Error code, const Byte* begin, const Byte* pos, const Byte* end, bool rootStarted)
+{
+    if (pos >= end)
+        return "the document ends in the middle of markup";
+
+    if (*pos >= 0x80 && ! startsWithValidUtf8 (pos, end))
+        return "not valid UTF-8 text";
+
+    // The '<' of the tag that pos lies in, if any.
+    const Byte* tag = nullptr;
+
+    for (auto* q = pos; q > begin && tag == nullptr && q[-1] != '>';)
+        if (*--q == '<')
+            tag = q;
+
+    const auto* markup = tag != nullptr ? tag : (*pos == '<' ? pos : nullptr);
+
+    if (markup != nullptr && startsWith (markup, end, "<!--"))
+        return "unterminated comment";
+
+    if (markup != nullptr && startsWith (markup, end, "<![CDATA["))
+        return "unterminated CDATA section";
+
+    if (markup != nullptr && end - markup > 1 && markup[1] == '!')
+        return describeDeclaration (markup, end);
+
+    if (markup != nullptr && end - markup > 1 && markup[1] == '?')
+        return "malformed or unterminated processing instruction";
+
+    if (code == XML_ERROR_UNCLOSED_TOKEN)
+        return "a tag is not closed";
+
+    if (tag == nullptr)
+        return rootStarted ? XML_ErrorString (code) : "text before the root element";
+
+    Byte quote = 0;
+
+    for (auto* q = tag; q < pos; ++q)
+        if (*q == '"' || *q == '\'')
+            quote = quote == 0 ? *q : (quote == *q ? 0 : quote);
+
+    if (quote != 0 && *pos == '<')
+        return "'<' inside an attribute value";
+
+    auto* before = pos;
+
+    while (before > tag && juce::CharacterFunctions::isWhitespace ((char) before[-1]))
+        --before;
+
+    if (before[-1] == '=')
+        return "attribute value without quotes";
+
+    return "malformed tag";
+}
+
+//==============================================================================
+/** One parse: expat's callbacks build the element tree, and refuse what the plug-in does not
+    accept before anything of it is kept. */
+class TreeBuilder
 {
 public:
-    DocumentScanner (const Byte* data, size_t size) noexcept : pos (data), end (data + size) {}
-
-    /** Empty text when the document is acceptable, else the reason. */
-    juce::String scan()
+    TreeBuilder() : parser (XML_ParserCreate ("UTF-8"))
     {
-        skipMisc();
+        if (parser == nullptr)
+            return;
 
-        if (failed())
-            return error;
+        XML_SetUserData (parser, this);
+        XML_SetElementHandler (parser,
+            [] (void* b, const XML_Char* name, const XML_Char** attributes) { self (b).start (name, attributes); },
+            [] (void* b, const XML_Char*) { self (b).end(); });
+        XML_SetCharacterDataHandler (parser, [] (void* b, const XML_Char* s, int length) { self (b).text.append (s, (size_t) length); });
+        XML_SetProcessingInstructionHandler (parser, [] (void* b, const XML_Char*, const XML_Char*)
+        {
+            if (! self (b).open.empty())
+                self (b).refuse ("processing instructions inside an element are not accepted");
+        });
+        XML_SetStartDoctypeDeclHandler (parser, [] (void* b, const XML_Char*, const XML_Char*, const XML_Char*, int)
+        {
+            self (b).refuse ("a DOCTYPE is not accepted");
+        });
+    }
 
-        if (atEnd())
-            return "no root element";
+    ~TreeBuilder()
+    {
+        if (parser != nullptr)
+            XML_ParserFree (parser);
+    }
 
-        if (*pos != '<' || startsWith ("<!"))
-            return refusedMarkup();
+    /** The root, or null with the reason in error. */
+    std::unique_ptr<juce::XmlElement> parse (const std::vector<Byte>& document, juce::String& error)
+    {
+        if (parser == nullptr)
+        {
+            error = "there is not enough memory to read the document";
+            return {};
+        }
 
-        parseElement();
+        const auto* const begin = document.data();
+        const auto* const end = begin + document.size();
 
-        if (failed())
-            return error;
+        if (! feed (begin, end))
+        {
+            error = describeFailure (begin, end);
+            return {};
+        }
 
-        skipMisc();
-
-        if (! failed() && ! atEnd())
-            fail ("content after the root element");
-
-        return error;
+        return std::move (root);
     }
 
 private:
-    const Byte* pos;
-    const Byte* const end;
-    int depth = 0;
-    juce::String error;
+    XML_Parser parser;
+    std::unique_ptr<juce::XmlElement> root;
+    std::vector<juce::XmlElement*> open;   // the elements not yet closed, innermost last
+    std::string text;                      // character data since the last tag
+    int numElements = 0, numAttributes = 0;
+    juce::String refusal;
+    XML_Size refusalLine = 0;
 
-    bool failed() const noexcept { return error.isNotEmpty(); }
-    bool atEnd() const noexcept { return pos >= end; }
-
-    void fail (const juce::String& message)
+    /** Expat scans a whole start tag, and records each of its attribute names, before it calls
+        back; a tag of hundreds of thousands of attributes would cost it a quarter of a second.
+        So the document goes in in pieces, and a tag still unfinished past maxTagBytes is refused.
+        Expat reads an unfinished token again with each piece: comments and processing
+        instructions, which may be long, go in whole (text and CDATA sections it reports piece
+        by piece). */
+    bool feed (const Byte* const begin, const Byte* const end)
     {
-        if (! failed())
-            error = message;
+        constexpr size_t piece = VkStateXmlReader::maxTagBytes / 4;
 
-        pos = end;
+        for (auto* fed = begin;;)
+        {
+            auto* next = fed + std::min (piece, (size_t) (end - fed));
+            const auto index = XML_GetCurrentByteIndex (parser);
+
+            if (index >= 0 && begin + index < fed)
+            {
+                const auto* pending = begin + index;
+
+                auto wholeUpTo = [&] (size_t prefix, const char* terminator)
+                {
+                    const auto length = std::strlen (terminator);
+                    const auto* from = std::max (pending + prefix, fed - (length - 1));
+                    const auto* found = std::search (from, end, terminator, terminator + length);
+                    return found == end ? end : found + length;
+                };
+
+                if (startsWith (pending, end, "<!--"))
+                    next = wholeUpTo (4, "-->");
+                else if (startsWith (pending, end, "<?"))
+                    next = wholeUpTo (2, "?>");
+                else if ((size_t) (fed - pending) > VkStateXmlReader::maxTagBytes)
+                {
+                    note (end - pending > 1 && pending[1] == '!' ? describeDeclaration (pending, end)
+                                                                 : "a tag longer than " + juce::String (VkStateXmlReader::maxTagBytes / 1024) + " KB");
+                    return false;
+                }
+            }
+
+            if (XML_Parse (parser, (const char*) fed, (int) (next - fed), next == end) != XML_STATUS_OK)
+                return false;
+
+            if (next == end)
+                return true;
+
+            fed = next;
+        }
     }
 
-    bool startsWith (const char* text) const noexcept
+    juce::String describeFailure (const Byte* begin, const Byte* end)
     {
-        const auto length = std::strlen (text);
-        return (size_t) (end - pos) >= length && std::memcmp (pos, text, length) == 0;
+        if (refusal.isNotEmpty())
+            return "the document is refused at line " + juce::String ((juce::uint64) refusalLine) + ": " + refusal;
+
+        const auto code = XML_GetErrorCode (parser);
+        const auto index = XML_GetCurrentByteIndex (parser);
+        const auto* pos = index >= 0 ? begin + std::min ((size_t) index, (size_t) (end - begin)) : end;
+        juce::String why;
+
+        switch (code)
+        {
+            case XML_ERROR_NO_ELEMENTS:
+                why = open.empty() ? juce::String ("no root element")
+                                   : "element <" + open.back()->getTagName() + "> is not closed";
+                break;
+
+            case XML_ERROR_TAG_MISMATCH:
+                why = open.empty() ? juce::String ("a closing tag without an opening one")
+                                   : "a closing tag does not match <" + open.back()->getTagName() + ">";
+                break;
+
+            case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:  why = "content after the root element"; break;
+            case XML_ERROR_BAD_CHAR_REF:            why = "a character reference to a character XML does not allow"; break;
+            case XML_ERROR_UNDEFINED_ENTITY:        why = "an unknown entity reference"; break;
+
+            case XML_ERROR_INVALID_TOKEN:
+            case XML_ERROR_UNCLOSED_TOKEN:
+            case XML_ERROR_PARTIAL_CHAR:
+            case XML_ERROR_SYNTAX:
+                why = describeToken (code, begin, pos, end, numElements > 0);
+                break;
+
+            default:
+                why = XML_ErrorString (code);
+                break;
+        }
+
+        return "the document is not well-formed XML at line " + juce::String ((juce::uint64) XML_GetCurrentLineNumber (parser)) + ": " + why;
     }
 
-    bool startsWithIgnoringCase (const char* text) const noexcept
+    void note (const juce::String& why)
     {
-        const auto length = std::strlen (text);
+        if (refusal.isEmpty())
+        {
+            refusal = why;
+            refusalLine = XML_GetCurrentLineNumber (parser);
+        }
+    }
 
-        if ((size_t) (end - pos) < length)
-            return false;
+    /** From a callback. */
+    void refuse (const juce::String& why)
+    {
+        note (why);
+        XML_StopParser (parser, XML_FALSE);
+    }
 
-        for (size_t i = 0; i < length; ++i)
-            if (juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) pos[i])
-                  != juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) (Byte) text[i]))
+    static TreeBuilder& self (void* builder) { return *static_cast<TreeBuilder*> (builder); }
+
+    static bool isAscii (const char* name) noexcept
+    {
+        for (; *name != 0; ++name)
+            if ((Byte) *name >= 0x80)
                 return false;
 
         return true;
     }
 
-    juce::String refusedMarkup()
+    /** The text since the last tag becomes a text element, unless it is blank. Text elements
+        are bounded by the elements around them, so they count towards no limit. */
+    void addText()
     {
-        if (startsWithIgnoringCase ("<!DOCTYPE"))
-            fail ("DOCTYPE declarations are not accepted");
-        else if (startsWithIgnoringCase ("<!ENTITY"))
-            fail ("ENTITY declarations are not accepted");
-        else if (startsWith ("<!"))
-            fail ("markup declarations are not accepted");
+        if (! open.empty() && text.find_first_not_of (" \t\r\n") != std::string::npos)
+            open.back()->addChildElement (juce::XmlElement::createTextElement (juce::String::fromUTF8 (text.data(), (int) text.size())));
+
+        text.clear();
+    }
+
+    /** Every limit is checked before a name reaches the framework's global pool. */
+    void start (const char* name, const char** attributes)
+    {
+        if (refusal.isNotEmpty())
+            return;
+
+        addText();
+
+        int count = 0;
+        bool ascii = isAscii (name);
+
+        for (; attributes[2 * count] != nullptr; ++count)
+            ascii = ascii && isAscii (attributes[2 * count]);
+
+        if ((int) open.size() >= VkStateXmlReader::maxNestingDepth)
+            return refuse ("elements nested too deeply (more than " + juce::String (VkStateXmlReader::maxNestingDepth) + " levels)");
+
+        if (++numElements > VkStateXmlReader::maxElements)
+            return refuse ("more than " + juce::String (VkStateXmlReader::maxElements) + " elements");
+
+        if (count > VkStateXmlReader::maxAttributesPerElement)
+            return refuse ("more than " + juce::String (VkStateXmlReader::maxAttributesPerElement) + " attributes on one element");
+
+        if ((numAttributes += count) > VkStateXmlReader::maxAttributes)
+            return refuse ("more than " + juce::String (VkStateXmlReader::maxAttributes) + " attributes");
+
+        if (! ascii)
+            return refuse ("names must be ASCII");
+
+        auto element = std::make_unique<juce::XmlElement> (juce::String (name));
+
+        for (int i = 0; i < count; ++i)
+            element->setAttribute (juce::Identifier (attributes[2 * i]), juce::String::fromUTF8 (attributes[2 * i + 1]));
+
+        auto* added = element.get();
+
+        if (open.empty())
+            root = std::move (element);
         else
-            fail ("text before the root element");
+            open.back()->addChildElement (element.release());
 
-        return error;
+        open.push_back (added);
     }
 
-    /** Moves past the first occurrence of the terminator; fails when there is none. */
-    void skipPast (const char* terminator, const char* whatIsUnterminated)
+    void end()
     {
-        const auto length = std::strlen (terminator);
-
-        for (auto* p = pos; (size_t) (end - p) >= length; ++p)
+        // Expat still reports the end of an empty element whose start was refused.
+        if (refusal.isEmpty())
         {
-            if (std::memcmp (p, terminator, length) == 0)
-            {
-                pos = p + length;
-                return;
-            }
-        }
-
-        fail (juce::String ("unterminated ") + whatIsUnterminated);
-    }
-
-    static bool isSpace (Byte c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-    static bool isNameChar (Byte c) noexcept
-    {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-                 || c == '_' || c == '-' || c == ':' || c == '.';
-    }
-
-    bool skipSpaces() noexcept
-    {
-        const auto* start = pos;
-
-        while (! atEnd() && isSpace (*pos))
-            ++pos;
-
-        return pos != start;
-    }
-
-    /** Whitespace, comments and processing instructions (the XML declaration among them). */
-    void skipMisc()
-    {
-        for (;;)
-        {
-            skipSpaces();
-
-            if (startsWith ("<!--"))
-            {
-                pos += 4;
-                skipPast ("-->", "comment");
-            }
-            else if (startsWith ("<?"))
-            {
-                pos += 2;
-                skipPast ("?>", "processing instruction");
-            }
-            else
-            {
-                return;
-            }
-
-            if (failed())
-                return;
+            addText();
+            open.pop_back();
         }
     }
 
-    juce::String readName()
-    {
-        const auto* start = pos;
-
-        while (! atEnd() && isNameChar (*pos))
-            ++pos;
-
-        if (! atEnd() && *pos >= 0x80)
-        {
-            fail ("names must be ASCII");
-            return {};
-        }
-
-        // The framework's string constructors peek at the first byte even for an empty range,
-        // which may lie past the end of the buffer.
-        if (pos == start)
-            return {};
-
-        return juce::String::fromUTF8 ((const char*) start, (int) (pos - start));
-    }
-
-    void expect (char c, const char* context)
-    {
-        if (atEnd() || *pos != (Byte) c)
-            fail (juce::String ("expected '") + c + "' " + context);
-        else
-            ++pos;
-    }
-
-    /** At '&': the five predefined entities and numeric references to valid characters. */
-    void parseReference()
-    {
-        ++pos;
-
-        for (auto* name : { "amp;", "lt;", "gt;", "quot;", "apos;" })
-        {
-            if (startsWith (name))
-            {
-                pos += std::strlen (name);
-                return;
-            }
-        }
-
-        if (atEnd() || *pos != '#')
-        {
-            fail ("unknown entity reference");
-            return;
-        }
-
-        ++pos;
-        const bool hex = ! atEnd() && (*pos == 'x' || *pos == 'X');
-
-        if (hex)
-            ++pos;
-
-        const int maxDigits = hex ? 6 : 7;
-        int digits = 0;
-        juce::uint32 code = 0;
-
-        while (! atEnd() && *pos != ';')
-        {
-            const int digit = hex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) *pos)
-                                  : (*pos >= '0' && *pos <= '9' ? *pos - '0' : -1);
-
-            if (digit < 0 || ++digits > maxDigits)
-            {
-                fail ("malformed character reference");
-                return;
-            }
-
-            code = code * (hex ? 16u : 10u) + (juce::uint32) digit;
-            ++pos;
-        }
-
-        if (atEnd() || digits == 0 || code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-        {
-            fail ("malformed character reference");
-            return;
-        }
-
-        ++pos;   // the ';'
-    }
-
-    void parseAttributeValue()
-    {
-        if (atEnd() || (*pos != '"' && *pos != '\''))
-        {
-            fail ("attribute value without quotes");
-            return;
-        }
-
-        const Byte quote = *pos++;
-
-        while (! atEnd() && *pos != quote)
-        {
-            if (*pos == '<')
-                fail ("'<' inside an attribute value");
-            else if (*pos == '&')
-                parseReference();
-            else
-                ++pos;
-        }
-
-        expect ((char) quote, "to close an attribute value");
-    }
-
-    void parseElement()
-    {
-        ++pos;   // '<'
-        const auto name = readName();
-
-        if (failed())
-            return;
-
-        if (name.isEmpty())
-        {
-            fail ("element without a name");
-            return;
-        }
-
-        if (++depth > VkStateXmlReader::maxNestingDepth)
-        {
-            fail ("elements nested too deeply");
-            return;
-        }
-
-        for (;;)
-        {
-            const bool hadSpace = skipSpaces();
-
-            if (startsWith ("/>"))
-            {
-                pos += 2;
-                --depth;
-                return;
-            }
-
-            if (! atEnd() && *pos == '>')
-            {
-                ++pos;
-                parseContent (name);
-                --depth;
-                return;
-            }
-
-            if (atEnd() || ! hadSpace || ! isNameChar (*pos))
-            {
-                fail ("malformed tag <" + name + ">");
-                return;
-            }
-
-            readName();
-            skipSpaces();
-            expect ('=', "after an attribute name");
-            skipSpaces();
-            parseAttributeValue();
-
-            if (failed())
-                return;
-        }
-    }
-
-    void parseContent (const juce::String& elementName)
-    {
-        while (! failed())
-        {
-            if (atEnd())
-            {
-                fail ("element <" + elementName + "> is not closed");
-                return;
-            }
-
-            if (*pos == '&')
-            {
-                parseReference();
-            }
-            else if (*pos != '<')
-            {
-                ++pos;
-            }
-            else if (startsWith ("</"))
-            {
-                pos += 2;
-                const auto closing = readName();
-                skipSpaces();
-                expect ('>', "to end a closing tag");
-
-                if (! failed() && closing != elementName)
-                    fail ("closing tag </" + closing + "> does not match <" + elementName + ">");
-
-                return;
-            }
-            else if (startsWith ("<!--"))
-            {
-                pos += 4;
-                skipPast ("-->", "comment");
-            }
-            else if (startsWith ("<![CDATA["))
-            {
-                pos += 9;
-                skipPast ("]]>", "CDATA section");
-            }
-            else if (startsWith ("<?"))
-            {
-                // The framework's parser loops forever on a processing instruction that is
-                // followed by text inside an element.
-                fail ("processing instructions inside an element are not accepted");
-            }
-            else if (startsWith ("<!"))
-            {
-                refusedMarkup();
-            }
-            else
-            {
-                parseElement();
-            }
-        }
-    }
+    JUCE_DECLARE_NON_COPYABLE (TreeBuilder)
 };
-
-juce::String describeSize (size_t bytes)
-{
-    return juce::File::descriptionOfSizeInBytes ((juce::int64) bytes);
-}
 } // namespace
 
 VkStateXmlReader::Result VkStateXmlReader::failure (const juce::String& message)
@@ -463,18 +476,12 @@ VkStateXmlReader::Result VkStateXmlReader::fromUtf8 (const void* data, size_t nu
     if (numBytes == 0)
         return failure ("the document is empty");
 
-    if (! isValidUtf8 (bytes, numBytes))
+    // Never part of UTF-8; expat would take them for the byte-order mark of UTF-16.
+    if (bytes[0] == 0xfe || bytes[0] == 0xff)
         return failure ("the document is not valid UTF-8 text");
 
-    if (const auto problem = DocumentScanner (bytes, numBytes).scan(); problem.isNotEmpty())
-        return failure ("the document is not accepted: " + problem);
-
     Result result;
-    result.root = juce::parseXML (juce::String::fromUTF8 ((const char*) bytes, (int) numBytes));
-
-    if (result.root == nullptr)
-        result.error = "the document does not parse as XML";
-
+    result.root = TreeBuilder().parse (withoutWhatXmlCannotCarry (bytes, numBytes), result.error);
     return result;
 }
 

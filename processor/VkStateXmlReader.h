@@ -8,14 +8,19 @@
 /** Turns XML that comes from outside the plug-in (preset files, the text of a host chunk, the
     settings file) into an element, or into a clear failure.
 
-    The framework's parser follows external DTD references, expands entities without limit,
-    recurses once per nesting level and can loop on a processing instruction inside an element.
-    So before anything reaches it, the bytes are checked: at most maxDocumentBytes, valid UTF-8,
-    and a plain well-formed document (an optional XML declaration, comments and processing
-    instructions around one root element with quoted attributes, character data, comments,
-    CDATA and the predefined or numeric character references inside it) nested at most
-    maxNestingDepth deep. A DOCTYPE or ENTITY declaration is refused, so the parser never
-    opens another file. Only then is the text parsed, from memory. */
+    The bytes are parsed by expat, which loads no external entity and limits entity expansion,
+    and the element tree is built from its callbacks: the framework's own parser, which follows
+    external DTD references and expands entities without limit, never sees them. On top of
+    expat: at most maxDocumentBytes of UTF-8 (a byte-order mark is skipped, other encodings are
+    refused), no DOCTYPE, ASCII names, no processing instruction inside an element, and limits
+    on nesting, tag length and the number of elements and attributes that the plug-in's own
+    documents never come near. They are checked before a name reaches the framework, which
+    keeps every attribute name in a global pool; a hostile document is refused in
+    milliseconds.
+
+    Characters that XML 1.0 cannot carry (control characters other than tab, line feed and
+    carriage return, U+FFFE and U+FFFF), raw or as character references, are dropped when
+    read, so whatever the plug-in saves afterwards is well-formed for any parser. */
 class VkStateXmlReader
 {
 public:
@@ -24,6 +29,18 @@ public:
 
     /** Documents of this plug-in nest three deep. */
     static constexpr int maxNestingDepth = 32;
+
+    /** The state document's root carries about 60 attributes, each snapshot 29. */
+    static constexpr int maxAttributesPerElement = 256;
+
+    /** The state document has about 400 attributes in all. */
+    static constexpr int maxAttributes = 4096;
+
+    /** Elements in all: the state document has 14. */
+    static constexpr int maxElements = 1024;
+
+    /** The longest tag, from '<' to '>': the state document's root takes a few kilobytes. */
+    static constexpr size_t maxTagBytes = 64u * 1024u;
 
     struct Result
     {

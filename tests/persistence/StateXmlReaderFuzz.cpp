@@ -84,10 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
                 check (std::isfinite (*value));
 
         // A preset that loads and is saved again must load again, with the same elements and
-        // attributes (text nodes may merge or have their line ends normalised on the way).
+        // attributes (text nodes may merge or have their line ends normalised on the way). Only
+        // a tag may come back over the length limit: the framework writes a '"' as "&quot;" and
+        // each character beyond ASCII as a reference.
         const auto again = VkStateXmlReader::fromText (result.root->toString());
-        check (again.succeeded());
-        check (sameElementsAndAttributes (*again.root, *result.root));
+        check (again.succeeded() || again.error.contains ("a tag longer than"));
+
+        if (again.succeeded())
+            check (sameElementsAndAttributes (*again.root, *result.root));
     }
 
     if (juce::CharPointer_UTF8::isValidString (reinterpret_cast<const char*> (data), (int) size))

@@ -3,6 +3,7 @@
 // any other file; the documents the plug-in wrote in its older format still load.
 
 #include "VkStateValueSanitiser.h"
+#include "VkHostileXml.h"
 #include "VkStateXmlReader.h"
 #include "VkTempFolder.h"
 
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace
@@ -209,6 +211,119 @@ TEST (Reader, HundredMegabytesAreRefusedQuicklyFromMemoryTextAndFile)
     EXPECT_TRUE (fromFile.error.contains ("larger than")) << fromFile.error;
 
     EXPECT_LT (std::chrono::steady_clock::now() - started, std::chrono::seconds (10));
+}
+
+// The limits that the plug-in's documents never come near hold up to their values exactly.
+TEST (Reader, ElementAndAttributeLimitsAreExact)
+{
+    // n attributes in all, at most 200 on one element.
+    const auto spreadAttributes = [] (int n)
+    {
+        std::string text = "<r>";
+
+        for (int i = 0; i < n; ++i)
+            text += (i % 200 == 0 ? std::string (i == 0 ? "" : "/>") + "<c" : std::string())
+                      + " a" + std::to_string (i % 200) + "=\"1\"";
+
+        return text + "/></r>";
+    };
+
+    struct Case
+    {
+        const char* name;
+        std::function<std::string (int)> document;
+        int limit;
+        const char* errorMentions;
+    };
+
+    const Case cases[] = {
+        { "attributes on one element", vktest::documentWithDistinctAttributes,
+          VkStateXmlReader::maxAttributesPerElement, "more than 256 attributes on one element" },
+        { "elements", [] (int n) { return vktest::documentWithEmptyChildren (n - 1); },
+          VkStateXmlReader::maxElements, "more than 1024 elements" },
+        { "attributes in all", spreadAttributes, VkStateXmlReader::maxAttributes, "more than 4096 attributes" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto atLimit = readBytes (c.document (c.limit));
+        EXPECT_TRUE (atLimit.succeeded()) << c.name << ": " << atLimit.error;
+
+        const auto overLimit = readBytes (c.document (c.limit + 1));
+        EXPECT_FALSE (overLimit.succeeded()) << c.name;
+        EXPECT_TRUE (overLimit.error.contains (c.errorMentions)) << overLimit.error;
+    }
+}
+
+// Long comments, processing instructions and CDATA sections are read; a tag twice as long as
+// the limit is refused, also right behind one of them.
+TEST (Reader, LongTagsAreRefusedLongCommentsAreNot)
+{
+    const auto tagOf = [] (size_t bytes) { return "<a b=\"" + std::string (bytes - 8, 'x') + "\"/>"; };
+    const auto limit = VkStateXmlReader::maxTagBytes;
+    const std::string megabyte (1u << 20, 'x');
+
+    const std::pair<std::string, bool> cases[] = {
+        { "<r>" + tagOf (limit) + "</r>", true },
+        { "<?p " + megabyte + "?><r><!--" + megabyte + "-->" + tagOf (limit) + "<![CDATA[" + megabyte + "]]></r>", true },
+        { "<r>" + tagOf (2 * limit) + "</r>", false },
+        { "<r><!--" + megabyte + "-->" + tagOf (2 * limit) + "</r>", false },
+        { "<r><![CDATA[" + megabyte + "]]>" + tagOf (2 * limit) + "</r>", false },
+        { "<?p " + megabyte + "?><r>" + tagOf (2 * limit) + "</r>", false },
+    };
+
+    for (const auto& [document, accepted] : cases)
+    {
+        const auto result = readBytes (document);
+        EXPECT_EQ (result.succeeded(), accepted) << document.size() << ": " << result.error;
+
+        EXPECT_EQ (result.error.contains ("a tag longer than 64 KB"), ! accepted) << result.error;
+    }
+}
+
+// Documents under the size cap that once held the reading thread for half a minute (the
+// framework interned each of 230,000 attribute names in its global pool): refused in
+// milliseconds. The bound here is loose; bench/processor has the figures.
+TEST (Reader, DocumentsThatOnceFrozeTheReaderAreRefusedQuickly)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        { vktest::documentWithDistinctAttributes (230000), "a tag longer than" },
+        { vktest::documentWithEmptyChildren (200000), "more than 1024 elements" },
+    };
+
+    for (const auto& [document, errorMentions] : cases)
+    {
+        ASSERT_LT (document.size(), VkStateXmlReader::maxDocumentBytes);
+
+        const auto started = std::chrono::steady_clock::now();
+        const auto result = readBytes (document);
+        const auto elapsed = std::chrono::steady_clock::now() - started;
+
+        EXPECT_FALSE (result.succeeded());
+        EXPECT_TRUE (result.error.contains (errorMentions)) << result.error;
+        EXPECT_LT (elapsed, std::chrono::seconds (1)) << errorMentions;
+    }
+}
+
+// What XML 1.0 cannot carry is dropped when read, raw or as a character reference, in values
+// and in text; tab, line feed and carriage return written as references stay.
+TEST (Reader, CharactersXmlCannotCarryAreDropped)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "<a b=\"x&#1;&#x8;&#11;&#x1F;&#65534;&#xFFFF;&#x0000001;y\"/>", "xy" },
+        { "<a b=\"x\x01\x08\x0b\x1f\xef\xbf\xbe\xef\xbf\xbfy\"/>", "xy" },
+        { "<a b=\"&#9;&#10;&#13;&#x0D;\xef\xbf\xbd\"/>", "\t\n\r\r\xef\xbf\xbd" },
+        { "<a>x&#1;\x02y</a>", "xy" },
+    };
+
+    for (const auto& [document, expected] : cases)
+    {
+        const auto result = readBytes (document);
+        ASSERT_TRUE (result.succeeded()) << document << ": " << result.error;
+
+        const auto text = result.root->hasAttribute ("b") ? result.root->getStringAttribute ("b") : result.root->getAllSubText();
+        EXPECT_EQ (text, juce::String::fromUTF8 (expected.c_str())) << document;
+    }
 }
 
 TEST (ReaderFiles, RefusesWhatIsNotARegularFileWithoutOpeningIt)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <expat.h>
+
 using namespace statetest;
 
 namespace
@@ -168,4 +170,30 @@ TEST (HostileDocuments, ForeignChildrenAndPropertiesAreNotTaken)
 
     // Saved again, nothing of it is written.
     EXPECT_EQ (chunkOf (target), chunkOf (source));
+}
+
+// A preset name with characters XML 1.0 cannot carry, as earlier versions wrote it into the chunk
+// (references) or as a host may hand it over (raw bytes): they are dropped when read, and the
+// document saved afterwards is well-formed for any parser, here plain expat.
+TEST (HostileDocuments, CharactersXmlCannotCarryAreDroppedAndTheSavedDocumentIsWellFormed)
+{
+    const std::string names[] = {
+        "A&#1;&#8;&#11;&#x1F;&#65534;&#xFFFF;B&#9;C",
+        "A\x01\x08\x0b\x1f\xef\xbf\xbe\xef\xbf\xbf" "B&#9;C",
+    };
+
+    for (const auto& name : names)
+    {
+        VkkorvixAudioProcessor p;
+        const auto chunk = frame (juce::String::fromUTF8 (("<ZIRUROVUZAVE presetName=\"" + name + "\"/>").c_str()));
+        p.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        EXPECT_EQ (p.presetNameValue.toString(), "AB\tC") << name;
+
+        const auto saved = textOf (chunkOf (p)).toStdString();
+        const auto parser = XML_ParserCreate (nullptr);
+        ASSERT_NE (parser, nullptr);
+        EXPECT_EQ (XML_Parse (parser, saved.data(), (int) saved.size(), XML_TRUE), XML_STATUS_OK)
+            << XML_ErrorString (XML_GetErrorCode (parser)) << "\n" << saved.substr (0, 200);
+        XML_ParserFree (parser);
+    }
 }

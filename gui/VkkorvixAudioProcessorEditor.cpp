@@ -76,7 +76,7 @@ VkkorvixAudioProcessorEditor::~VkkorvixAudioProcessorEditor()
     if (openMenus > 0)
         juce::PopupMenu::dismissAllActiveMenus();
 
-    // An open dialog closes without calling back; boxes still open find the editor gone.
+    // The dialogs open in the window go now, unanswered, with the interaction that owns them.
     presetCommands.reset();
     interaction.reset();
 
@@ -296,5 +296,5 @@ juce::String VkkorvixAudioProcessorEditor::aboutText()
 
 void VkkorvixAudioProcessorEditor::showAbout()
 {
-    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, {}, aboutText(), "OK", this);
+    interaction->showMessage (aboutText());
 }

@@ -50,7 +50,7 @@ void VkJuceUserInteraction::open (std::unique_ptr<VkInWindowDialog> dialog, Answ
         return;
 
     // The handler runs only while the dialog exists, and the dialogs go with this object.
-    dialog->onAnswer = [this, dialog = dialog.get(), handler = std::move (handler)] (bool accepted)
+    dialog->onAnswer = [dialog = dialog.get(), handler = std::move (handler)] (bool accepted)
     {
         handler (*dialog, accepted);
     };

@@ -59,6 +59,9 @@ public:
     void sliderValueChanged (juce::Slider*) override {}
     void comboBoxChanged (juce::ComboBox*) override {}
 
+    /** Remembers the window that holds the editor, for the destructor. */
+    void parentHierarchyChanged() override;
+
     /** The command dispatcher: the clicked button's component ID names the command. */
     void buttonClicked (juce::Button* button) override;
 
@@ -121,6 +124,9 @@ private:
     juce::Value unsharedPlayedStep, unsharedChainPosition;
 
     int openMenus = 0;
+
+    // The component that holds this editor in the host's window (the framework wrapper's).
+    juce::Component::SafePointer<juce::Component> holder;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkkorvixAudioProcessorEditor)
 };

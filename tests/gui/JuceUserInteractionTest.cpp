@@ -94,21 +94,21 @@ TEST (WindowDialogs, GoUnansweredWithTheOwnerOrTheInteraction)
         interaction->chooseFolder ("folder", {}, [&calls] (const juce::File&) { ++calls; });
         interaction->showMessage ("Preset folder not found");
 
-        juce::Component::SafePointer<juce::Component> question (owner->getChildComponent (0));
+        juce::Component::SafePointer<juce::Component> asked (owner->getChildComponent (0));
         juce::Component::SafePointer<juce::Component> chooser (owner->getChildComponent (1));
         juce::Component::SafePointer<juce::Component> message (topDialog (*owner));
-        ASSERT_TRUE (question != nullptr && chooser != nullptr && message != nullptr);
+        ASSERT_TRUE (asked != nullptr && chooser != nullptr && message != nullptr);
 
         // Answered, but the answers are still on their way when the window goes.
         click (*topDialog<VkMessageDialog> (*owner), 0);
-        click (*static_cast<VkInWindowDialog*> (question.getComponent()), 0);
+        click (*static_cast<VkInWindowDialog*> (asked.getComponent()), 0);
 
         if (ownerGoesFirst)
             owner.reset();
         else
             interaction.reset();
 
-        EXPECT_TRUE (question == nullptr && chooser == nullptr && message == nullptr) << "gone at once";
+        EXPECT_TRUE (asked == nullptr && chooser == nullptr && message == nullptr) << "gone at once";
         vktest::runMessageLoop (50);
         EXPECT_EQ (calls, 0);
         EXPECT_EQ (somethingBesidesTheWindow (owner.get()), "");

@@ -6,8 +6,10 @@
 
 namespace
 {
-    // The panels show through, dimmed, so the box reads as the window's own.
+    // The panels show through, dimmed, so the box reads as the window's own; the box itself is
+    // the message boxes' colour over the editor's background.
     const juce::Colour veilColour (0xa0000000);
+    const juce::Colour boxBaseColour (0xff111111);
     const int messageIconSpace = 80;
 }
 
@@ -110,6 +112,8 @@ void VkInWindowDialog::paint (juce::Graphics& g)
 {
     g.fillAll (veilColour);
 
+    g.setColour (boxBaseColour);
+    g.fillRect (box);
     g.setColour (findColour (juce::AlertWindow::backgroundColourId));
     g.fillRect (box);
 
@@ -177,7 +181,7 @@ juce::Point<int> VkMessageDialog::boxSize (juce::Rectangle<int> room)
 
     int buttonsWidth = 0;
 
-    for (auto* button : getButtons())
+    for (auto* button : buttons)
         buttonsWidth += juce::jmax (80, getLookAndFeel().getTextButtonWidthToFitText (*button, buttonHeight)) + edgeGap;
 
     const int w = juce::jmax (350, (int) std::ceil (layout.getWidth()) + iconSpace + 2 * edgeGap, buttonsWidth + edgeGap);
@@ -242,6 +246,27 @@ VkFileDialog::VkFileDialog (const juce::String& title, int browserFlags, const j
 
     addButton (browser.getActionVerb(), true);
     addButton ("Cancel", false);
+
+    // Dark fields on the box's colour, chosen items in the pop-up menus' highlight.
+    const juce::Colour field (0x66000000), text (0xddffffff), highlight (0xcc698a83);
+    browser.setColour (juce::FileBrowserComponent::currentPathBoxBackgroundColourId, field);
+    browser.setColour (juce::FileBrowserComponent::currentPathBoxTextColourId, text);
+    browser.setColour (juce::FileBrowserComponent::currentPathBoxArrowColourId, text);
+    browser.setColour (juce::FileBrowserComponent::filenameBoxBackgroundColourId, field);
+    browser.setColour (juce::FileBrowserComponent::filenameBoxTextColourId, text);
+
+    for (auto* child : browser.getChildren())
+    {
+        child->setColour (juce::ListBox::backgroundColourId, field);
+        child->setColour (juce::ListBox::outlineColourId, juce::Colour (0x33ffffff));
+        child->setColour (juce::DirectoryContentsDisplayComponent::highlightColourId, highlight);
+        child->setColour (juce::DirectoryContentsDisplayComponent::textColourId, text);
+        child->setColour (juce::DirectoryContentsDisplayComponent::highlightedTextColourId, text);
+        child->setColour (juce::TextEditor::outlineColourId, juce::Colour (0x33ffffff));
+        child->setColour (juce::TextEditor::focusedOutlineColourId, highlight);
+        child->setColour (juce::ComboBox::outlineColourId, juce::Colour (0x33ffffff));
+        child->setColour (juce::Label::textColourId, text);
+    }
 
     // The name box keeps Return (it accepts through the browser) but hands Escape on.
     if (auto* names = nameBox())

@@ -33,9 +33,6 @@ public:
     /** Where the keyboard focus goes when the dialog shows or becomes the top one again. */
     virtual void takeFocus();
 
-    /** The dialog's buttons in their row, left to right. */
-    const juce::OwnedArray<juce::TextButton>& getButtons() const noexcept { return buttons; }
-
     void paint (juce::Graphics& g) override;
     void resized() override;
     void parentSizeChanged() override;
@@ -53,6 +50,9 @@ protected:
 
     juce::TextButton* acceptingButton = nullptr;
 
+    // Left to right in their row.
+    juce::OwnedArray<juce::TextButton> buttons;
+
     /** The box's size in the room the window leaves (the window less a margin). */
     virtual juce::Point<int> boxSize (juce::Rectangle<int> room) = 0;
 
@@ -66,8 +66,6 @@ protected:
 
 private:
     juce::Rectangle<int> contentArea() const;
-
-    juce::OwnedArray<juce::TextButton> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkInWindowDialog)
 };

@@ -8,7 +8,8 @@
 // Faults these tests were seen to catch (each put in on purpose, then taken out): a dialog
 // shown as a modal component; Return and Escape swapped; the answer given synchronously from
 // inside the button's click; the dialogs left behind when the owner goes; the completion called
-// after the interaction was deleted; a chosen file that exists given back without asking.
+// after the interaction was deleted; a chosen file that exists given back without asking; the
+// keyboard focus left with a component under the veil.
 
 #include "GuiTestSupport.h"
 
@@ -133,6 +134,28 @@ TEST (WindowDialogs, AMessageHasOneOkButtonThatReturnOrEscapeCloses)
         EXPECT_TRUE (pressKey (owner, juce::KeyPress (key)));
         EXPECT_TRUE (dialogsGone (owner)) << key;
     }
+}
+
+TEST (WindowDialogs, KeepTheKeyboardFocusWhileOpen)
+{
+    Window owner;
+    juce::TextButton menuButton ("Menu");
+    owner.addAndMakeVisible (menuButton);
+    menuButton.setBounds (10, 10, 80, 20);
+    VkJuceUserInteraction interaction (owner);
+
+    interaction.showMessage ("Preset folder not found");
+    auto* box = topDialog (owner);
+    ASSERT_NE (box, nullptr);
+    EXPECT_TRUE (box->hasKeyboardFocus (true));
+
+    // As the framework does when the menu that opened the dialog closes: the focus back to the
+    // menu's button, under the veil.
+    menuButton.grabKeyboardFocus();
+    ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return box->hasKeyboardFocus (true); }));
+
+    EXPECT_TRUE (pressKey (owner, juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_TRUE (dialogsGone (owner));
 }
 
 TEST (WindowDialogs, ChoosersAnswerWithTheChosenFileOrNothing)

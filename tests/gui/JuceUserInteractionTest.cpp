@@ -36,6 +36,14 @@ namespace
         }
     };
 
+    // "Save as..."'s chooser over a folder; its answer lands in chosen.
+    VkFileDialog* openSaveChooser (VkJuceUserInteraction& interaction, juce::Component& owner, const juce::File& folder,
+                                   std::optional<juce::File>& chosen)
+    {
+        interaction.chooseFileToSave ("save preset as...", folder, "*.vkpreset", [&chosen] (const juce::File& f) { chosen = f; });
+        return topDialog<VkFileDialog> (owner);
+    }
+
     // A click on the dialog's button at an index of its row.
     void click (VkInWindowDialog& dialog, int index)
     {
@@ -167,9 +175,7 @@ TEST (WindowDialogs, ChoosersAnswerWithTheChosenFileOrNothing)
     // Chosen: the name typed into the chooser, in the folder it started at, given with Return
     // in the name box.
     std::optional<juce::File> chosen;
-    interaction.chooseFileToSave ("save preset as...", temp.folder, "*.vkpreset", [&] (const juce::File& f) { chosen = f; });
-
-    auto* dialog = topDialog<VkFileDialog> (owner);
+    auto* dialog = openSaveChooser (interaction, owner, temp.folder, chosen);
     ASSERT_NE (dialog, nullptr);
     EXPECT_EQ (dialog->getName(), "save preset as...");
     EXPECT_EQ (dialog->getBrowser().getRoot(), temp.folder);
@@ -187,7 +193,7 @@ TEST (WindowDialogs, ChoosersAnswerWithTheChosenFileOrNothing)
 
     // Cancelled with Escape, from the name box too: juce::File().
     chosen.reset();
-    interaction.chooseFileToSave ("save preset as...", temp.folder, "*.vkpreset", [&] (const juce::File& f) { chosen = f; });
+    ASSERT_NE (openSaveChooser (interaction, owner, temp.folder, chosen), nullptr);
     EXPECT_TRUE (pressKey (owner, juce::KeyPress (juce::KeyPress::escapeKey)));
     ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return chosen.has_value(); }));
     EXPECT_EQ (*chosen, juce::File());
@@ -225,8 +231,7 @@ TEST (WindowDialogs, AFileThatExistsIsGivenOnlyOnceOverwritingIsConfirmed)
     VkJuceUserInteraction interaction (owner);
 
     std::optional<juce::File> chosen;
-    interaction.chooseFileToSave ("save preset as...", temp.folder, "*.vkpreset", [&] (const juce::File& f) { chosen = f; });
-    auto* chooser = topDialog<VkFileDialog> (owner);
+    auto* chooser = openSaveChooser (interaction, owner, temp.folder, chosen);
     ASSERT_NE (chooser, nullptr);
     chooser->getBrowser().setFileName ("Bass.vkpreset");
 

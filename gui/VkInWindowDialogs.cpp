@@ -80,16 +80,7 @@ void VkInWindowDialog::resized()
     box = room.withSizeKeepingCentre (juce::jmin (size.x, room.getWidth()), juce::jmin (size.y, room.getHeight()));
 
     // The buttons in one row, centred at the foot of the box.
-    auto& lf = getLookAndFeel();
-    int rowWidth = 0;
-
-    for (auto* button : buttons)
-    {
-        button->setSize (juce::jmax (80, lf.getTextButtonWidthToFitText (*button, buttonHeight)), buttonHeight);
-        rowWidth += button->getWidth() + (rowWidth > 0 ? edgeGap : 0);
-    }
-
-    int x = box.getCentreX() - rowWidth / 2;
+    int x = box.getCentreX() - sizeButtons() / 2;
     const int y = box.getBottom() - edgeGap - buttonHeight;
 
     for (auto* button : buttons)
@@ -99,6 +90,20 @@ void VkInWindowDialog::resized()
     }
 
     layOutContent (contentArea());
+}
+
+int VkInWindowDialog::sizeButtons()
+{
+    auto& lf = getLookAndFeel();
+    int rowWidth = 0;
+
+    for (auto* button : buttons)
+    {
+        button->setSize (juce::jmax (80, lf.getTextButtonWidthToFitText (*button, buttonHeight)), buttonHeight);
+        rowWidth += button->getWidth() + (rowWidth > 0 ? edgeGap : 0);
+    }
+
+    return rowWidth;
 }
 
 juce::Rectangle<int> VkInWindowDialog::contentArea() const
@@ -179,12 +184,7 @@ juce::Point<int> VkMessageDialog::boxSize (juce::Rectangle<int> room)
 
     makeLayout ((float) (juce::jmin (balanced, widest) - 2 * edgeGap - iconSpace));
 
-    int buttonsWidth = 0;
-
-    for (auto* button : buttons)
-        buttonsWidth += juce::jmax (80, getLookAndFeel().getTextButtonWidthToFitText (*button, buttonHeight)) + edgeGap;
-
-    const int w = juce::jmax (350, (int) std::ceil (layout.getWidth()) + iconSpace + 2 * edgeGap, buttonsWidth + edgeGap);
+    const int w = juce::jmax (350, (int) std::ceil (layout.getWidth()) + iconSpace + 2 * edgeGap, sizeButtons() + 2 * edgeGap);
     const int h = edgeGap + (int) std::ceil (layout.getHeight()) + edgeGap + buttonHeight + edgeGap;
     return { juce::jmin (w, widest), h };
 }

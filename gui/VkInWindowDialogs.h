@@ -53,6 +53,9 @@ protected:
     // Left to right in their row.
     juce::OwnedArray<juce::TextButton> buttons;
 
+    /** Sizes the buttons to their texts; the width of their row. */
+    int sizeButtons();
+
     /** The box's size in the room the window leaves (the window less a margin). */
     virtual juce::Point<int> boxSize (juce::Rectangle<int> room) = 0;
 

@@ -1,35 +1,41 @@
 #pragma once
 
 #include "VkDesktopLauncher.h"
+#include "VkInWindowDialogs.h"
 #include "VkUserInteraction.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <vector>
 
-/** The user interaction of the editor on the framework's asynchronous dialogs: alert windows
-    (drawn by the default look) associated with the owner, file choosers launched without a
-    modal loop, and the desktop launcher.
+/** The user interaction of the editor: message boxes, questions and file and folder choosers
+    drawn inside the owner's window (VkInWindowDialog), and the desktop launcher.
 
-    The host may close the window while a box or a dialog is open. Every completion therefore
-    checks that both the owner and this object still exist and does nothing otherwise; a file
-    chooser still open when this object goes is closed without calling back. */
-class VkJuceUserInteraction : public VkUserInteraction
+    Nothing of it is a window of its own or a modal component of the framework, so a host may
+    close the plug-in's window at any moment. The dialogs are children of the owner and belong
+    to this object: when either goes, the open dialogs go with it at once, and their completions
+    are never called. A newer dialog lies over an older one (a question over the file chooser)
+    and is answered first; while one is open, the window's keyboard focus stays in it. Message
+    thread only. */
+class VkJuceUserInteraction : public VkUserInteraction,
+                              private juce::ComponentListener,
+                              private juce::FocusChangeListener
 {
 public:
     struct Options
     {
         juce::String openerProgram = "xdg-open";
-        bool nativeFileDialogs = true;   // the desktop's own dialog where the framework has one
     };
 
-    /** owner: the editor, with which the boxes are associated. It may go before this object
-        or before a box is answered. */
+    /** owner: the editor, in whose window the dialogs are shown. */
     explicit VkJuceUserInteraction (juce::Component& owner);
     VkJuceUserInteraction (juce::Component& owner, Options options);
     ~VkJuceUserInteraction() override;
 
     void askOkCancel (const juce::String& message, std::function<void (bool ok)> done) override;
+
+    /** The chooser asks before it gives back a file that exists. */
     void chooseFileToSave (const juce::String& title, const juce::File& startLocation,
                            const juce::String& pattern,
                            std::function<void (const juce::File& chosen)> done) override;
@@ -39,18 +45,25 @@ public:
     bool openFolder (const juce::File& folder) override;
     bool openUrl (const juce::URL& url) override;
 
+    static constexpr const char* overwriteQuestion = "Overwrite existing file?";
+
 private:
-    void launchChooser (const juce::String& title, const juce::File& startLocation,
-                        const juce::String& pattern, int flags,
-                        std::function<void (const juce::File& chosen)> done);
+    using AnswerHandler = std::function<void (VkInWindowDialog& dialog, bool accepted)>;
+
+    void open (std::unique_ptr<VkInWindowDialog> dialog, AnswerHandler handler);
+    void close (VkInWindowDialog& dialog);
+    void closeAll();
+    void confirmOverwrite (VkFileDialog& chooser, std::function<void (const juce::File&)> done);
+
+    void componentBeingDeleted (juce::Component&) override;
+    void globalFocusChanged (juce::Component* focused) override;
 
     juce::Component::SafePointer<juce::Component> owner;
     const Options options;
-    std::unique_ptr<juce::FileChooser> chooser;
     VkDesktopLauncher launcher;
 
-    // Completions hold a weak reference to this token: once it is gone, so is this object.
-    std::shared_ptr<int> alive = std::make_shared<int> (0);
+    // Oldest first; the last one is on top.
+    std::vector<std::unique_ptr<VkInWindowDialog>> dialogs;
 
     JUCE_DECLARE_NON_COPYABLE (VkJuceUserInteraction)
 };

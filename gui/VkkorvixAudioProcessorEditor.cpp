@@ -63,6 +63,16 @@ VkkorvixAudioProcessorEditor::VkkorvixAudioProcessorEditor (VkkorvixAudioProcess
 
 VkkorvixAudioProcessorEditor::~VkkorvixAudioProcessorEditor()
 {
+    // The framework's VST 2 wrapper deletes the editor from inside the window that holds it.
+    // That window keeps the host's thread as the message thread while it exists, and lets go of
+    // it before it takes itself off the screen; when the host closes the plug-in with the window
+    // still open (effClose without effEditClose), the wrapper's own message thread then runs
+    // again and paints into the window that the host's thread is destroying. Taken off the
+    // screen here, the window goes while this thread is still the message thread.
+    if (ownerProcessor.wrapperType == juce::AudioProcessor::wrapperType_VST && holder != nullptr
+        && holder->isOnDesktop())
+        holder->removeFromDesktop();
+
     cancelPendingUpdate();
 
     // The host may close the window within 500 ms of the user's last resize: saved now, not lost.
@@ -76,7 +86,7 @@ VkkorvixAudioProcessorEditor::~VkkorvixAudioProcessorEditor()
     if (openMenus > 0)
         juce::PopupMenu::dismissAllActiveMenus();
 
-    // An open dialog closes without calling back; boxes still open find the editor gone.
+    // The dialogs open in the window go now, unanswered, with the interaction that owns them.
     presetCommands.reset();
     interaction.reset();
 
@@ -142,6 +152,14 @@ juce::Point<int> VkkorvixAudioProcessorEditor::openingSize (int storedWidth, int
         return { storedWidth, storedHeight };
 
     return { PluginSettingState::defaultWindowWidth, PluginSettingState::defaultWindowHeight };
+}
+
+void VkkorvixAudioProcessorEditor::parentHierarchyChanged()
+{
+    // The wrapper takes the editor out of its window just before deleting it: the last parent
+    // is kept.
+    if (auto* parent = getParentComponent())
+        holder = parent;
 }
 
 void VkkorvixAudioProcessorEditor::buttonClicked (juce::Button* button)
@@ -296,5 +314,5 @@ juce::String VkkorvixAudioProcessorEditor::aboutText()
 
 void VkkorvixAudioProcessorEditor::showAbout()
 {
-    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, {}, aboutText(), "OK", this);
+    interaction->showMessage (aboutText());
 }

@@ -23,9 +23,12 @@
     the preset items go to the preset commands.
 
     No modal loops: menus, message boxes and dialogs are asynchronous, and the host may close
-    the window while one is open. Every completion checks that the editor (and the button it
-    resets) still exists; the destructor dismisses an open menu before the menu look goes and
-    closes an open dialog without calling back. Message thread only. */
+    the window while one is open. The message boxes and dialogs (About among them) are drawn
+    inside this window by the user interaction, never as windows or modal components of their
+    own, so that the framework's plug-in wrapper can always delete the editor when the host
+    asks. Every completion checks that the editor (and the button it resets) still exists; the
+    destructor dismisses an open menu before the menu look goes and closes the open dialogs
+    without calling back. Message thread only. */
 class VkkorvixAudioProcessorEditor : public VkMainMenuHandler,
                                      public juce::AudioProcessorEditor,
                                      public juce::MultiTimer,
@@ -39,7 +42,7 @@ public:
         owner of the boxes it shows. Tests put their own in. */
     using InteractionFactory = std::function<std::unique_ptr<VkUserInteraction> (juce::Component& owner)>;
 
-    /** With the framework's asynchronous boxes, file choosers and the desktop's opener. */
+    /** With the dialogs drawn in the window and the desktop's opener. */
     explicit VkkorvixAudioProcessorEditor (VkkorvixAudioProcessor& processor);
     VkkorvixAudioProcessorEditor (VkkorvixAudioProcessor& processor, const InteractionFactory& makeInteraction);
     ~VkkorvixAudioProcessorEditor() override;
@@ -55,6 +58,9 @@ public:
 
     void sliderValueChanged (juce::Slider*) override {}
     void comboBoxChanged (juce::ComboBox*) override {}
+
+    /** Remembers the window that holds the editor, for the destructor. */
+    void parentHierarchyChanged() override;
 
     /** The command dispatcher: the clicked button's component ID names the command. */
     void buttonClicked (juce::Button* button) override;
@@ -118,6 +124,9 @@ private:
     juce::Value unsharedPlayedStep, unsharedChainPosition;
 
     int openMenus = 0;
+
+    // The component that holds this editor in the host's window (the framework wrapper's).
+    juce::Component::SafePointer<juce::Component> holder;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkkorvixAudioProcessorEditor)
 };

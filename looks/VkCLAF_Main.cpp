@@ -1,50 +1,5 @@
 #include "VkCLAF_Main.h"
 
-namespace
-{
-    // Warning triangle, info or question ellipse in the square whose top-left corner lies at
-    // -size / 10, with its character cut out.
-    void drawAlertIcon (juce::Graphics& g, juce::MessageBoxIconType type, int iconSize)
-    {
-        const juce::Rectangle<int> iconRect (iconSize / -10, iconSize / -10, iconSize, iconSize);
-        const auto square = iconRect.toFloat();
-
-        juce::Path icon;
-        juce::uint32 colour = 0;
-        char character = 0;
-
-        if (type == juce::MessageBoxIconType::WarningIcon)
-        {
-            colour = 0x55ff5555;
-            character = '!';
-            icon.addTriangle (square.getCentreX(), square.getY(),
-                              square.getRight(), square.getBottom(),
-                              square.getX(), square.getBottom());
-            icon = icon.createPathWithRoundedCorners (5.0f);
-        }
-        else
-        {
-            const bool info = type == juce::MessageBoxIconType::InfoIcon;
-            colour = info ? 0x605555ff : 0x40b69900;
-            character = info ? 'i' : '?';
-            icon.addEllipse (square);
-        }
-
-        // An unnamed font: the typeface table gives it the medium weight.
-        juce::GlyphArrangement glyphs;
-        glyphs.addFittedText (juce::Font (square.getHeight() * 0.9f, juce::Font::bold),
-                              juce::String::charToString (static_cast<juce::juce_wchar> (static_cast<juce::uint8> (character))),
-                              square.getX(), square.getY(), square.getWidth(), square.getHeight(),
-                              juce::Justification::centred, false);
-        glyphs.createPath (icon);
-
-        // Even-odd filling cuts the character out of its shape.
-        icon.setUsingNonZeroWinding (false);
-        g.setColour (juce::Colour (colour));
-        g.fillPath (icon);
-    }
-}
-
 VkCLAF_Main::~VkCLAF_Main() = default;
 
 void VkCLAF_Main::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
@@ -155,6 +110,11 @@ void VkCLAF_Main::drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert,
     textLayout.draw (g, juce::Rectangle<int> (textArea.getX() + iconSpace, textArea.getY(),
                                               textArea.getWidth() - iconSpace, textArea.getHeight()).toFloat());
 
+    drawAlertSheen (g, w, h);
+}
+
+void VkCLAF_Main::drawAlertSheen (juce::Graphics& g, int w, int h)
+{
     // A faint sheen across the left of the box instead of an outline.
     const auto fw = static_cast<float> (w);
     const auto fh = static_cast<float> (h);
@@ -166,6 +126,51 @@ void VkCLAF_Main::drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert,
     sheen.closeSubPath();
     g.setColour (juce::Colour (0x11ffffff));
     g.fillPath (sheen);
+}
+
+// Warning triangle, info or question ellipse in the square whose top-left corner lies at
+// -size / 10, with its character cut out.
+void VkCLAF_Main::drawAlertIcon (juce::Graphics& g, juce::MessageBoxIconType type, int iconSize)
+{
+    if (type == juce::MessageBoxIconType::NoIcon)
+        return;
+
+    const juce::Rectangle<int> iconRect (iconSize / -10, iconSize / -10, iconSize, iconSize);
+    const auto square = iconRect.toFloat();
+
+    juce::Path icon;
+    juce::uint32 colour = 0;
+    char character = 0;
+
+    if (type == juce::MessageBoxIconType::WarningIcon)
+    {
+        colour = 0x55ff5555;
+        character = '!';
+        icon.addTriangle (square.getCentreX(), square.getY(),
+                          square.getRight(), square.getBottom(),
+                          square.getX(), square.getBottom());
+        icon = icon.createPathWithRoundedCorners (5.0f);
+    }
+    else
+    {
+        const bool info = type == juce::MessageBoxIconType::InfoIcon;
+        colour = info ? 0x605555ff : 0x40b69900;
+        character = info ? 'i' : '?';
+        icon.addEllipse (square);
+    }
+
+    // An unnamed font: the typeface table gives it the medium weight.
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText (juce::Font (square.getHeight() * 0.9f, juce::Font::bold),
+                          juce::String::charToString (static_cast<juce::juce_wchar> (static_cast<juce::uint8> (character))),
+                          square.getX(), square.getY(), square.getWidth(), square.getHeight(),
+                          juce::Justification::centred, false);
+    glyphs.createPath (icon);
+
+    // Even-odd filling cuts the character out of its shape.
+    icon.setUsingNonZeroWinding (false);
+    g.setColour (juce::Colour (colour));
+    g.fillPath (icon);
 }
 
 int VkCLAF_Main::getAlertBoxWindowFlags()

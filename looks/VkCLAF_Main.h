@@ -38,6 +38,12 @@ public:
                                            juce::Rectangle<int> parentArea) override;
     void drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height) override;
 
+    // What drawAlertBox draws besides the fill and the text, for boxes drawn elsewhere in the
+    // same manner: the faint sheen over a box of the given size, and the icon of a type (none
+    // for NoIcon) in the corner of a box at the origin, a size of the box's height + 20 at most.
+    static void drawAlertSheen (juce::Graphics& g, int w, int h);
+    static void drawAlertIcon (juce::Graphics& g, juce::MessageBoxIconType type, int iconSize);
+
     // Centred, bold 13 px text (the unnamed font resolves to Roboto Medium), balanced lines,
     // at most 400 wide.
     static juce::TextLayout makeTooltipLayout (const juce::String& text, juce::Colour colour);

@@ -139,7 +139,7 @@ TEST (DesktopLauncher, TheUserInteractionShowsTheOpenersFailures)
 
     guitest::TempFolder temp;
     juce::Component owner;
-    Recording interaction (owner, { "vk-no-such-opener", false });
+    Recording interaction (owner, { "vk-no-such-opener" });
     const juce::URL page (temp.file ("docs/manual.html"));
 
     EXPECT_FALSE (interaction.openFolder (temp.folder));

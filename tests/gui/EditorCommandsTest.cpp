@@ -202,9 +202,9 @@ TEST (EditorCommands, AnIdThatNamesNoCommandDoesNothing)
         EXPECT_TRUE (rig.processor->undoManager->canUndo()) << id;
         EXPECT_EQ (editor.getNumOpenMenus(), 0) << id;
         EXPECT_TRUE (editortest::menuWindows().empty()) << id;
-        EXPECT_EQ (guitest::findWindow<juce::AlertWindow>(), nullptr) << id;
         EXPECT_TRUE (rig.interaction->saveRequests.empty() && rig.interaction->folderRequests.empty()
-                     && rig.interaction->openedUrls.empty() && rig.interaction->questions.empty()) << id;
+                     && rig.interaction->openedUrls.empty() && rig.interaction->questions.empty()
+                     && rig.interaction->messages.empty()) << id;
     }
 
     click (editor, "undo");

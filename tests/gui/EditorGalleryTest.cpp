@@ -1,12 +1,13 @@
 // Writes PNGs of the whole editor into <build>/gallery for a person to look at: at 1126 x 490
 // over a processor with values away from the defaults (the README's screenshot is this one),
-// and at the default size as it first opens. Not compared with anything: the checks are in the
+// at the default size as it first opens, and with each kind of dialog open in it. Not compared with anything: the checks are in the
 // editor's and the panels' tests.
 
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"
 
 #include <GallerySheet.h>
+#include <VkMenuItemIds.h>
 
 #include <gtest/gtest.h>
 
@@ -89,4 +90,36 @@ TEST (EditorGallery, TheEditorAsItFirstOpens)
     editortest::EditorRig rig;
     auto& editor = rig.open();
     EXPECT_TRUE (savePng (snapshot (editor), "editor_900x392_defaults.png"));
+}
+
+TEST (EditorGallery, TheDialogsInTheWindow)
+{
+    guitest::TempFolder temp;
+    const auto folder = temp.file ("Presets");
+
+    for (const auto* path : { "Presets/Bass/Warm.vkpreset", "Presets/Leads/Hexagon Walk.vkpreset", "Presets/bass.vkpreset" })
+        guitest::writeBytes (temp.file (path), "<ZIRUROVUZAVE/>");
+
+    struct Shot { const char* file; std::function<void (VkkorvixAudioProcessorEditor&)> open; };
+    const Shot shots[] = {
+        { "dialog_about.png", [] (auto& e) { e.handleMenuResult (VkMenuItemIds::about); } },
+        { "dialog_save_as.png", [] (auto& e) { e.handleMenuResult (VkMenuItemIds::saveAs); } },
+        { "dialog_overwrite.png", [] (auto& e)
+          {
+              e.handleMenuResult (VkMenuItemIds::saveAs);
+              guitest::topDialog<VkFileDialog> (e)->getBrowser().setFileName ("bass.vkpreset");
+              guitest::topDialog (e)->answer (true);
+          } },
+        { "dialog_preset_folder.png", [] (auto& e) { e.handleMenuResult (VkMenuItemIds::setPresetFolder); } },
+    };
+
+    for (const auto& shot : shots)
+    {
+        editortest::EditorRig rig;
+        rig.processor->presetFolderValue = folder.getFullPathName();
+        auto& editor = rig.openWithWindowDialogs();
+        shot.open (editor);
+        ASSERT_NE (guitest::topDialog (editor), nullptr) << shot.file;
+        EXPECT_TRUE (savePng (snapshot (editor), shot.file));
+    }
 }

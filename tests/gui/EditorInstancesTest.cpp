@@ -46,14 +46,15 @@ TEST (TwoEditors, TheOneLeftOpenKeepsTheMainLook)
         EXPECT_EQ (plain.findColour (juce::TextButton::buttonColourId), juce::Colour (0x0035e3c3));
         left.editor->removeChildComponent (&plain);
 
+        // So is a message box in its window.
         left.editor->addToDesktop (0);
         left.editor->handleMenuResult (VkMenuItemIds::about);
-        auto* box = guitest::waitForWindow<juce::AlertWindow>();
-        ASSERT_NE (box, nullptr);
-        EXPECT_EQ (&box->getLookAndFeel(), look);
-        EXPECT_EQ (box->findColour (juce::AlertWindow::backgroundColourId), juce::Colour (0x90006a6c));
-        guitest::buttonNamed (*box, "OK")->triggerClick();
-        EXPECT_TRUE (guitest::windowsGone());
+        ASSERT_EQ (left.interaction->messages.size(), 1u);
+        VkMessageDialog box (VkkorvixAudioProcessorEditor::aboutText(), juce::MessageBoxIconType::NoIcon, false);
+        box.showOver (*left.editor);
+        EXPECT_EQ (&box.getLookAndFeel(), look);
+        EXPECT_EQ (box.findColour (juce::AlertWindow::backgroundColourId), juce::Colour (0x90006a6c));
+        left.editor->removeChildComponent (&box);
 
         left.close();
         EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), frameworkDefault) << "the last editor took it away";

@@ -6,7 +6,7 @@
 // the menu's completion not checking that the editor still exists (UBSan, address build); open
 // menus not dismissed by the destructor (the framework's assertion on the menu look, address
 // build); the main menu's item-height factor; a separator dropped; the links not clicked; the
-// About box with a title; the main menu drawn inside the window.
+// About box with a title, or as a window of its own; the main menu drawn inside the window.
 
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"
@@ -44,11 +44,10 @@ namespace
         { 100000013, "About" },
     };
 
-    VkkorvixAudioProcessorEditor& openOnDesktop (EditorRig& rig)
+    VkkorvixAudioProcessorEditor& openOnDesktop (EditorRig& rig, bool windowDialogs = false)
     {
-        auto& editor = rig.open();
-        editor.addToDesktop (0);
-        editor.setVisible (true);
+        auto& editor = windowDialogs ? rig.openWithWindowDialogs() : rig.open();
+        EXPECT_TRUE (guitest::showOnDesktop (editor));
         return editor;
     }
 
@@ -204,31 +203,29 @@ TEST (MainMenu, TheThreeLinksGoToTheirPagesThroughTheLauncher)
     EXPECT_EQ (rig.interaction->openedUrls.size(), 3u);
 }
 
-TEST (MainMenu, AboutShowsItsTextWithOneOkButtonInTheMainLook)
+TEST (MainMenu, AboutShowsItsTextInTheWindowWithOneOkButtonInTheMainLook)
 {
     EditorRig rig;
-    auto& editor = openOnDesktop (rig);
+    auto& editor = openOnDesktop (rig, true);
     EXPECT_TRUE (aboutMessage().contains ("VK-Korvix_free 1.0.0"));
     EXPECT_TRUE (aboutMessage().contains ("VK-Plugins"));
     EXPECT_TRUE (aboutMessage().contains ("2026"));
     EXPECT_TRUE (aboutMessage().contains ("VST is a trademark of Steinberg Media Technologies GmbH"));
 
     editor.handleMenuResult (VkMenuItemIds::about);
-    auto* box = guitest::waitForWindow<juce::AlertWindow>();
+    auto* box = guitest::topDialog<VkMessageDialog> (editor);
     ASSERT_NE (box, nullptr);
+    EXPECT_EQ (guitest::somethingBesidesTheWindow (&editor), "");
 
-    EXPECT_TRUE (box->getDescription().contains (aboutMessage())) << box->getDescription();
-    EXPECT_TRUE (box->getName().isEmpty());
-    const auto buttons = guitest::buttonsOf (*box);
-    ASSERT_EQ (buttons.size(), 1u);
-    EXPECT_EQ (buttons[0]->getButtonText(), "OK");
+    EXPECT_EQ (box->getMessage(), aboutMessage());
+    EXPECT_EQ (guitest::buttonTexts (*box), juce::StringArray ("OK"));
 
     EXPECT_EQ (&box->getLookAndFeel(), &(*editor.defaultLookAndFeel)->look);
     EXPECT_EQ (box->findColour (juce::AlertWindow::backgroundColourId), juce::Colour (0x90006a6c));
     EXPECT_EQ (box->findColour (juce::AlertWindow::textColourId), juce::Colour (0xbbffffff));
 
-    buttons[0]->triggerClick();
-    EXPECT_TRUE (guitest::windowsGone());
+    guitest::buttonNamed (*box, "OK")->triggerClick();
+    EXPECT_TRUE (guitest::dialogsGone (editor));
 }
 
 TEST (MainMenu, MenusAndBoxesStillOpenWhenTheWindowClosesCallNothingBack)
@@ -243,17 +240,18 @@ TEST (MainMenu, MenusAndBoxesStillOpenWhenTheWindowClosesCallNothingBack)
         EXPECT_TRUE (paneltest::pumpUntil ([] { return editortest::menuWindows().empty(); }));
     }
 
-    // The About box: it stays until answered, and its answer reaches nobody.
+    // The About box goes with the window, even with its OK on the way.
     {
         EditorRig rig;
-        openOnDesktop (rig).handleMenuResult (VkMenuItemIds::about);
-        auto* box = guitest::waitForWindow<juce::AlertWindow>();
+        auto& editor = openOnDesktop (rig, true);
+        editor.handleMenuResult (VkMenuItemIds::about);
+        juce::Component::SafePointer<VkInWindowDialog> box (guitest::topDialog (editor));
         ASSERT_NE (box, nullptr);
 
-        rig.close();
-        paneltest::pumpPending();
-        ASSERT_EQ (guitest::findWindow<juce::AlertWindow>(), box);
         guitest::buttonNamed (*box, "OK")->triggerClick();
-        EXPECT_TRUE (guitest::windowsGone());
+        rig.close();
+        EXPECT_EQ (box, nullptr);
+        EXPECT_EQ (guitest::somethingBesidesTheWindow (nullptr), "");
+        paneltest::pumpPending();
     }
 }

@@ -1,7 +1,7 @@
 // Presets through the editor: the preset menu opened from the Preset button inside the window
 // and chosen from with the keyboard, "<" and ">" on the menu bar, the preset items of the main
-// menu through the editor, and the framework's own boxes and dialogs with the host closing the
-// window while they are open.
+// menu through the editor, and the dialogs drawn in the window with the host closing the window
+// while they are open.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
 // the preset menu shown with the main menu's options; the arrows swapped; an empty menu shown
@@ -30,11 +30,10 @@ namespace
         ASSERT_TRUE (source.createStateXml()->writeTo (file));
     }
 
-    VkkorvixAudioProcessorEditor& openOnDesktop (EditorRig& rig, bool frameworkDialogs = false)
+    VkkorvixAudioProcessorEditor& openOnDesktop (EditorRig& rig, bool windowDialogs = false)
     {
-        auto& editor = frameworkDialogs ? rig.openWithFrameworkDialogs() : rig.open();
-        editor.addToDesktop (0);
-        editor.setVisible (true);
+        auto& editor = windowDialogs ? rig.openWithWindowDialogs() : rig.open();
+        EXPECT_TRUE (guitest::showOnDesktop (editor));
         return editor;
     }
 
@@ -239,7 +238,7 @@ TEST (PresetItems, ReachThePresetCommandsThroughTheEditor)
     EXPECT_EQ (ui.openedFolders[0], chosen);
 }
 
-TEST (PresetDialogs, TheFrameworksBoxAnswersSaveAndNothingOnceTheWindowIsGone)
+TEST (PresetDialogs, SavesQuestionInTheWindowAnswersSaveAndNothingOnceTheWindowIsGone)
 {
     TempFolder temp;
     const auto preset = temp.file ("Presets/Mine/Bass.vkpreset");
@@ -256,16 +255,20 @@ TEST (PresetDialogs, TheFrameworksBoxAnswersSaveAndNothingOnceTheWindowIsGone)
         auto& editor = openOnDesktop (rig, true);
         editor.handleMenuResult (VkMenuItemIds::save);
 
-        auto* box = guitest::waitForWindow<juce::AlertWindow>();
+        auto* box = guitest::topDialog<VkMessageDialog> (editor);
         ASSERT_NE (box, nullptr);
-        EXPECT_TRUE (box->getDescription().contains (preset.getFullPathName()));
+        EXPECT_TRUE (box->getMessage().contains (preset.getFullPathName()));
         EXPECT_EQ (&box->getLookAndFeel(), &(*editor.defaultLookAndFeel)->look);
+        EXPECT_EQ (guitest::somethingBesidesTheWindow (&editor), "");
+
+        // OK with the keyboard, the host's close on its heels.
+        EXPECT_TRUE (guitest::pressKey (editor, juce::KeyPress (juce::KeyPress::returnKey)));
 
         if (closeFirst)
             rig.close();
+        else
+            EXPECT_TRUE (guitest::dialogsGone (editor));
 
-        guitest::buttonNamed (*box, "OK")->triggerClick();
-        EXPECT_TRUE (guitest::windowsGone());
         paneltest::pumpPending();
 
         if (closeFirst)
@@ -275,41 +278,62 @@ TEST (PresetDialogs, TheFrameworksBoxAnswersSaveAndNothingOnceTheWindowIsGone)
     }
 }
 
-TEST (PresetDialogs, DialogsStillOpenWhenTheWindowClosesCloseWithoutAnswering)
+TEST (PresetDialogs, DialogsStillOpenWhenTheWindowClosesGoWithItUnanswered)
 {
     TempFolder temp;
     const auto folder = temp.file ("Presets");
     ASSERT_TRUE (folder.createDirectory().wasOk());
+    guitest::writeBytes (temp.file ("Presets/Bass.vkpreset"), "old");
 
-    for (const int item : { VkMenuItemIds::saveAs, VkMenuItemIds::setPresetFolder })
+    // "Save as...", "Set Preset Folder Location", the overwrite question over "Save as..." and
+    // "Preset folder not found", each answered the moment the host closes the window.
+    struct Case { const char* name; int item; juce::String typed; juce::String folder; };
+    const Case cases[] = {
+        { "save as", VkMenuItemIds::saveAs, "Lead", folder.getFullPathName() },
+        { "preset folder", VkMenuItemIds::setPresetFolder, {}, folder.getFullPathName() },
+        { "overwrite", VkMenuItemIds::saveAs, "Bass.vkpreset", folder.getFullPathName() },
+        { "folder not made", VkMenuItemIds::openPresetFolder, {}, temp.file ("in the way").getFullPathName() },
+        { "folder not found", VkMenuItemIds::openPresetFolder, {}, "not/absolute" },
+    };
+    guitest::writeBytes (temp.file ("in the way"), "a file");
+
+    for (const auto& c : cases)
     {
+        SCOPED_TRACE (c.name);
         EditorRig rig;
-        rig.processor->presetFolderValue = folder.getFullPathName();
+        rig.processor->presetFolderValue = c.folder;
         const auto settings = editortest::settingsText();
-        openOnDesktop (rig, true).handleMenuResult (item);
+        auto& editor = openOnDesktop (rig, true);
+        editor.handleMenuResult (c.item);
 
-        auto* dialog = guitest::waitForWindow<juce::FileChooserDialogBox>();
-        ASSERT_NE (dialog, nullptr) << item;
+        if (c.typed.isNotEmpty())
+        {
+            auto* chooser = guitest::topDialog<VkFileDialog> (editor);
+            ASSERT_NE (chooser, nullptr);
+            chooser->getBrowser().setFileName (c.typed);
 
+            if (c.typed.endsWith (".vkpreset"))
+            {
+                EXPECT_TRUE (guitest::pressKey (editor, juce::KeyPress (juce::KeyPress::returnKey)));
+                ASSERT_TRUE (paneltest::pumpUntil ([&] { return guitest::topDialog<VkMessageDialog> (editor) != nullptr; }));
+            }
+        }
+
+        auto* dialog = guitest::topDialog (editor);
+        ASSERT_NE (dialog, nullptr);
+        EXPECT_EQ (guitest::somethingBesidesTheWindow (&editor), "");
+        juce::Component::SafePointer<juce::Component> open (dialog);
+
+        dialog->answer (true);
         rig.close();
-        EXPECT_TRUE (guitest::windowsGone()) << item;
+        EXPECT_TRUE (open == nullptr) << "gone with the window";
+        EXPECT_EQ (guitest::somethingBesidesTheWindow (nullptr), "");
         paneltest::pumpPending();
 
-        EXPECT_EQ (guitest::entriesOf (folder).size(), 0) << item;
-        EXPECT_EQ (rig.processor->presetFolderValue.toString(), folder.getFullPathName());
+        EXPECT_EQ (guitest::entriesOf (folder), juce::StringArray ("Bass.vkpreset"));
+        EXPECT_EQ (guitest::readBytes (temp.file ("Presets/Bass.vkpreset")), "old");
+        EXPECT_EQ (rig.processor->presetFolderValue.toString(), c.folder);
         EXPECT_EQ (editortest::settingsText(), settings);
         EXPECT_EQ (rig.processor->currentPresetFile, "");
     }
-
-    // A preset folder that cannot be made (a file is in the way), answered after the window has gone.
-    guitest::writeBytes (temp.file ("in the way"), "a file");
-    EditorRig rig;
-    rig.processor->presetFolderValue = temp.file ("in the way").getFullPathName();
-    openOnDesktop (rig, true).handleMenuResult (VkMenuItemIds::openPresetFolder);
-    auto* box = guitest::waitForWindow<juce::AlertWindow>();
-    ASSERT_NE (box, nullptr);
-    EXPECT_TRUE (box->getDescription().contains (VkPresetCommands::folderNotMadeMessage));
-    rig.close();
-    guitest::buttonNamed (*box, "OK")->triggerClick();
-    EXPECT_TRUE (guitest::windowsGone());
 }

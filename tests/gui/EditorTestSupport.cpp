@@ -25,12 +25,12 @@ namespace editortest
         return *editor;
     }
 
-    VkkorvixAudioProcessorEditor& EditorRig::openWithFrameworkDialogs()
+    VkkorvixAudioProcessorEditor& EditorRig::openWithWindowDialogs()
     {
         close();
         editor = std::make_unique<VkkorvixAudioProcessorEditor> (*processor, [] (juce::Component& owner)
         {
-            return std::make_unique<VkJuceUserInteraction> (owner, VkJuceUserInteraction::Options { "true", false });
+            return std::make_unique<VkJuceUserInteraction> (owner, VkJuceUserInteraction::Options { "true" });
         });
         return *editor;
     }

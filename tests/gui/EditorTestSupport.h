@@ -1,7 +1,7 @@
 #pragma once
 
 // An editor over a real processor for the editor's tests: the user interaction is recorded
-// (guitest::FakeInteraction) unless a test asks for the framework's own boxes and dialogs.
+// (guitest::FakeInteraction) unless a test asks for the dialogs drawn in the window.
 
 #include "GuiTestSupport.h"
 
@@ -20,9 +20,9 @@ namespace editortest
         /** Opens the editor with a recording interaction (interaction points to it). */
         VkkorvixAudioProcessorEditor& open();
 
-        /** Opens the editor with the framework's boxes and non-native file dialogs; the
-            desktop opener is a program that does nothing. */
-        VkkorvixAudioProcessorEditor& openWithFrameworkDialogs();
+        /** Opens the editor with the dialogs drawn in its window; the desktop opener is a
+            program that does nothing. */
+        VkkorvixAudioProcessorEditor& openWithWindowDialogs();
 
         void close();
 

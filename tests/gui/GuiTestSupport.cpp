@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <typeinfo>
 
 namespace guitest
 {
@@ -91,10 +92,61 @@ namespace guitest
         return values;
     }
 
-    bool windowsGone()
+    juce::String somethingBesidesTheWindow (juce::Component* window)
     {
-        return vktest::runMessageLoopUntil ([] { return findWindow<juce::AlertWindow>() == nullptr
-                                                        && findWindow<juce::FileChooserDialogBox>() == nullptr; }, 5000);
+        juce::StringArray found;
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* c = desktop.getComponent (i); c != window && c->isVisible())
+                found.add ("a window on the desktop: " + juce::String (typeid (*c).name()));
+
+        if (auto* modal = juce::Component::getCurrentlyModalComponent())
+            found.add ("a modal component: " + juce::String (typeid (*modal).name()));
+
+        if (findWindow<juce::AlertWindow>() != nullptr || findWindow<juce::FileChooserDialogBox>() != nullptr)
+            found.add ("a framework box");
+
+        return found.joinIntoString ("; ");
+    }
+
+    bool dialogsGone (juce::Component& window)
+    {
+        return vktest::runMessageLoopUntil ([&] { return topDialog (window) == nullptr; }, 5000);
+    }
+
+    bool showOnDesktop (juce::Component& window)
+    {
+        window.addToDesktop (0);
+        window.setVisible (true);
+
+        // The server maps the window a moment later; until then nothing in it takes the focus.
+        juce::Component probe;
+        probe.setWantsKeyboardFocus (true);
+        window.addAndMakeVisible (probe);
+
+        const bool focusable = vktest::runMessageLoopUntil ([&]
+        {
+            probe.grabKeyboardFocus();
+            return probe.hasKeyboardFocus (false);
+        }, 5000);
+
+        window.removeChildComponent (&probe);
+        return focusable;
+    }
+
+    bool pressKey (juce::Component& window, const juce::KeyPress& key)
+    {
+        auto* target = juce::Component::getCurrentlyFocusedComponent();
+
+        if (target == nullptr || ! window.isParentOf (target))
+            target = &window;
+
+        for (juce::Component::SafePointer<juce::Component> c (target); c != nullptr; c = c->getParentComponent())
+            if (c->keyPressed (key))
+                return true;
+
+        return false;
     }
 
     std::vector<juce::TextButton*> buttonsOf (juce::Component& window)
@@ -115,5 +167,15 @@ namespace guitest
                 return b;
 
         return nullptr;
+    }
+
+    juce::StringArray buttonTexts (juce::Component& window)
+    {
+        juce::StringArray texts;
+
+        for (auto* b : buttonsOf (window))
+            texts.add (b->getButtonText());
+
+        return texts;
     }
 }

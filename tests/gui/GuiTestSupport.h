@@ -1,11 +1,13 @@
 #pragma once
 
 // What the preset tests share: a temporary folder of this process, an interaction that records
-// every question and answers when the test says so, and small file helpers.
+// every question and answers when the test says so, the dialogs drawn in a window, and small
+// file helpers.
 
 #include "ProcessorTestSupport.h"
 #include "VkTempFolder.h"
 
+#include <VkInWindowDialogs.h>
 #include <VkUserInteraction.h>
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -85,8 +87,7 @@ namespace guitest
     /** The 58 normalised parameter values. */
     std::vector<float> parameterValues (VkkorvixAudioProcessor& p);
 
-    // Windows the framework opens on its own (message boxes, file dialogs): found among the
-    // top-level windows, waited for with the message loop running.
+    // Windows the framework opens on its own (its message boxes and file dialogs): none should.
     template <typename WindowType>
     WindowType* findWindow()
     {
@@ -97,19 +98,39 @@ namespace guitest
         return nullptr;
     }
 
-    template <typename WindowType>
-    WindowType* waitForWindow()
+    /** What a dialog in a window must never bring: a window of its own shown on the desktop
+        (besides the one given), a modal component, a framework message box or file dialog. Empty when
+        none is there, else what is. */
+    juce::String somethingBesidesTheWindow (juce::Component* window);
+
+    /** The dialog of a type on top in a window (the newest), or null. */
+    template <typename DialogType = VkInWindowDialog>
+    DialogType* topDialog (juce::Component& window)
     {
-        vktest::runMessageLoopUntil ([] { return findWindow<WindowType>() != nullptr; }, 5000);
-        return findWindow<WindowType>();
+        for (int i = window.getNumChildComponents(); --i >= 0;)
+            if (auto* d = dynamic_cast<DialogType*> (window.getChildComponent (i)))
+                return d;
+
+        return nullptr;
     }
 
-    /** Runs the message loop until no message box or file dialog is left; false after 5 s. */
-    bool windowsGone();
+    /** Runs the message loop until the window holds no dialog; false after 5 s. */
+    bool dialogsGone (juce::Component& window);
+
+    /** Puts a window on the desktop and waits until it can take the keyboard focus, as a
+        window the host shows can; false after 5 s. */
+    bool showOnDesktop (juce::Component& window);
+
+    /** A key as the window's peer delivers it: to the component with the keyboard focus, else
+        the window, then up through the parents until one uses it. False when none did. */
+    bool pressKey (juce::Component& window, const juce::KeyPress& key);
 
     /** The text buttons directly inside a window, and the one with the given text. */
     std::vector<juce::TextButton*> buttonsOf (juce::Component& window);
     juce::TextButton* buttonNamed (juce::Component& window, const juce::String& text);
+
+    /** The texts of the text buttons directly inside a window, in their order. */
+    juce::StringArray buttonTexts (juce::Component& window);
 
     /** The first component of a type below a parent, depth first. */
     template <typename ComponentType>

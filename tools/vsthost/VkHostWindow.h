@@ -37,6 +37,21 @@ public:
     struct Child { unsigned long id; int width, height; bool mapped; };
     std::vector<Child> children();
 
+    // A user's input through the display's test extension (false when there is none, or no
+    // plug-in window): a left click at a point of the plug-in's window, a key by its X name
+    // ("Down", "Return", "Escape"), or text typed key by key (letters, digits and what the
+    // keyboard map gives with or without shift).
+    bool click (int x, int y);
+    bool pressKey (const std::string& keyName);
+    bool typeText (const std::string& text);
+
+    // Writes what the plug-in's window shows as a binary PPM file.
+    bool snapshot (const std::string& file);
+
+    // The mapped top-level windows of the display besides this one: the windows that a
+    // plug-in put on the desktop of its own.
+    int otherTopLevelWindows();
+
 private:
     void* display = nullptr;   // Display*, kept out of the header
     unsigned long window = 0;

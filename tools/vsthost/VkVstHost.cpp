@@ -81,12 +81,18 @@ bool VkVstHost::load (const std::string& path, std::string& error, const char* e
 
 void VkVstHost::close()
 {
+    closeEditor();
+    closeLeavingEditorOpen();
+}
+
+void VkVstHost::closeLeavingEditorOpen()
+{
     if (effect != nullptr)
     {
-        closeEditor();
         dispatch (effMainsChanged, 0, 0);
         dispatch (effClose);
         effect = nullptr;
+        editorOpen = false;
     }
 }
 

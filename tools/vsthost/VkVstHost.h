@@ -50,7 +50,10 @@ public:
     // Loads the shared object and creates one instance through the named entry point, or
     // through VSTPluginMain (else "main") when none is named.
     bool load (const std::string& path, std::string& error, const char* entryPoint = nullptr);
+    // Closes the editor (effEditClose) before the plug-in, as hosts do.
     void close();
+    // effClose with the editor still open, as some hosts do when they remove a plug-in.
+    void closeLeavingEditorOpen();
     bool isLoaded() const                 { return effect != nullptr; }
     AEffect* getEffect() const            { return effect; }
 

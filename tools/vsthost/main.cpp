@@ -34,6 +34,13 @@ namespace
         "  --events                print every MIDI event received instead of notes\n"
         "  --editor                show the plug-in's window while playing, in real time (needs\n"
         "                          an X display; with --bars 0 the window stays 10 seconds)\n"
+        "  --input STEPS           with --editor: once the window shows, act as a user would,\n"
+        "                          steps separated by ';': 'click X Y' (in the plug-in's window),\n"
+        "                          'key NAME' (an X key name: Down, Return, Escape), 'type TEXT',\n"
+        "                          'wait MS', 'snapshot FILE' (the window as a PPM image),\n"
+        "                          'windows' (prints the desktop's other top-level windows)\n"
+        "  --keep-editor-open      at the end, close the plug-in with its window still open (no\n"
+        "                          effEditClose first)\n"
         "  --quiet                 print no notes\n";
 
     struct IncomingNote { double beat; int note; int velocity; };
@@ -43,6 +50,8 @@ namespace
     {
         std::string plugin;
         bool info = false, listParams = false, events = false, quiet = false, editor = false;
+        bool keepEditorOpen = false;
+        std::vector<std::string> input;
         double rate = 44100.0, tempo = 120.0, start = 0.0;
         int block = 512;
         double bars = 4.0;
@@ -68,6 +77,27 @@ namespace
         return v;
     }
 
+    std::vector<std::string> splitSteps (const std::string& text)
+    {
+        std::vector<std::string> steps;
+        size_t start = 0;
+
+        while (start <= text.size())
+        {
+            const auto end = std::min (text.find (';', start), text.size());
+            auto step = text.substr (start, end - start);
+            step.erase (0, step.find_first_not_of (' '));
+            step.erase (step.find_last_not_of (' ') + 1);
+
+            if (! step.empty())
+                steps.push_back (step);
+
+            start = end + 1;
+        }
+
+        return steps;
+    }
+
     Options parse (int argc, char** argv)
     {
         Options o;
@@ -89,6 +119,8 @@ namespace
             else if (a == "--events")                   o.events = true;
             else if (a == "--quiet")                    o.quiet = true;
             else if (a == "--editor")                   o.editor = true;
+            else if (a == "--keep-editor-open")         o.keepEditorOpen = true;
+            else if (a == "--input")                    o.input = splitSteps (next());
             else if (a == "--rate")                     o.rate = toNumber (next(), "sample rate");
             else if (a == "--block")                    o.block = (int) toNumber (next(), "block size");
             else if (a == "--tempo")                    o.tempo = toNumber (next(), "tempo");
@@ -128,6 +160,9 @@ namespace
 
         if (o.plugin.empty())
             fail (std::string ("no plug-in given\n") + usage);
+
+        if (! o.input.empty() && ! o.editor)
+            fail ("--input needs --editor");
 
         if (o.rate <= 0 || o.tempo <= 0 || o.block <= 0 || o.block > 65536 || o.bars < 0)
             fail ("sample rate, tempo and block size must be positive (block at most 65536)");
@@ -236,6 +271,61 @@ namespace
 
         std::this_thread::sleep_for (std::chrono::milliseconds (15));
     }
+
+    void serveEditorFor (VkVstHost& host, VkHostWindow& window, std::chrono::milliseconds duration)
+    {
+        const auto end = std::chrono::steady_clock::now() + duration;
+
+        do
+            serveEditor (host, window);
+        while (std::chrono::steady_clock::now() < end);
+    }
+
+    // A user's steps on the plug-in's window, each followed by a moment of idle time so that
+    // the plug-in sees it before the next.
+    void runInput (VkVstHost& host, VkHostWindow& window, const std::vector<std::string>& steps)
+    {
+        // The window first has to be there to be clicked.
+        for (int i = 0; i < 300; ++i)
+        {
+            const auto shown = window.children();
+
+            if (! shown.empty() && shown.front().mapped)
+                break;
+
+            serveEditor (host, window);
+        }
+
+        for (const auto& step : steps)
+        {
+            const auto space = step.find (' ');
+            const auto verb = step.substr (0, space);
+            const auto argument = space == std::string::npos ? std::string() : step.substr (space + 1);
+            bool done = true;
+
+            if (verb == "click")
+            {
+                const auto gap = argument.find (' ');
+
+                if (gap == std::string::npos)
+                    fail ("click needs X Y, got '" + step + "'");
+
+                done = window.click ((int) toNumber (argument.substr (0, gap), "x"), (int) toNumber (argument.substr (gap + 1), "y"));
+            }
+            else if (verb == "key")             done = window.pressKey (argument);
+            else if (verb == "type")            done = window.typeText (argument);
+            else if (verb == "snapshot")        done = window.snapshot (argument);
+            else if (verb == "windows")         std::printf ("windows   %d\n", window.otherTopLevelWindows());
+            else if (verb == "wait")            serveEditorFor (host, window, std::chrono::milliseconds ((int) toNumber (argument, "wait")));
+            else                                fail ("unknown input step '" + step + "'");
+
+            if (! done)
+                fail ("input step failed: '" + step + "'");
+
+            std::fflush (stdout);
+            serveEditorFor (host, window, std::chrono::milliseconds (50));
+        }
+    }
 }
 
 int main (int argc, char** argv)
@@ -308,13 +398,16 @@ int main (int argc, char** argv)
             playing = false;
         });
 
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+        runInput (host, window, o.input);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (o.input.empty() ? 10 : 0);
 
         while (playing || (total == 0 && std::chrono::steady_clock::now() < end))
             serveEditor (host, window);
 
         audio.join();
-        host.closeEditor();
+
+        if (! o.keepEditorOpen)
+            host.closeEditor();
     }
     else
     {
@@ -355,6 +448,10 @@ int main (int argc, char** argv)
             fail ("cannot write " + o.saveChunk);
     }
 
-    host.close();
+    if (o.keepEditorOpen)
+        host.closeLeavingEditorOpen();
+    else
+        host.close();
+
     return 0;
 }

@@ -172,6 +172,18 @@ TEST (HostileDocuments, ForeignChildrenAndPropertiesAreNotTaken)
     EXPECT_EQ (chunkOf (target), chunkOf (source));
 }
 
+namespace
+{
+    void expectWellFormedForExpat (const std::string& saved)
+    {
+        const auto parser = XML_ParserCreate (nullptr);
+        ASSERT_NE (parser, nullptr);
+        EXPECT_EQ (XML_Parse (parser, saved.data(), (int) saved.size(), XML_TRUE), XML_STATUS_OK)
+            << XML_ErrorString (XML_GetErrorCode (parser)) << "\n" << saved.substr (0, 200);
+        XML_ParserFree (parser);
+    }
+}
+
 // A preset name with characters XML 1.0 cannot carry, as earlier versions wrote it into the chunk
 // (references) or as a host may hand it over (raw bytes): they are dropped when read, and the
 // document saved afterwards is well-formed for any parser, here plain expat.
@@ -188,12 +200,19 @@ TEST (HostileDocuments, CharactersXmlCannotCarryAreDroppedAndTheSavedDocumentIsW
         const auto chunk = frame (juce::String::fromUTF8 (("<ZIRUROVUZAVE presetName=\"" + name + "\"/>").c_str()));
         p.setStateInformation (chunk.getData(), (int) chunk.getSize());
         EXPECT_EQ (p.presetNameValue.toString(), "AB\tC") << name;
-
-        const auto saved = textOf (chunkOf (p)).toStdString();
-        const auto parser = XML_ParserCreate (nullptr);
-        ASSERT_NE (parser, nullptr);
-        EXPECT_EQ (XML_Parse (parser, saved.data(), (int) saved.size(), XML_TRUE), XML_STATUS_OK)
-            << XML_ErrorString (XML_GetErrorCode (parser)) << "\n" << saved.substr (0, 200);
-        XML_ParserFree (parser);
+        expectWellFormedForExpat (textOf (chunkOf (p)).toStdString());
     }
+}
+
+// A preset saved under a file name with such characters (Linux allows them): the name and the
+// file are written without them, so the document stays well-formed.
+TEST (HostileDocuments, APresetNameFromAFileNameIsWrittenWithoutWhatXmlCannotCarry)
+{
+    VkkorvixAudioProcessor p;
+    const auto name = juce::String::fromUTF8 ("A\x01" "B\x1f" "C");
+    p.setPresetNameAndFile (name, "/presets/" + name + ".vkpreset", true);
+
+    const auto saved = textOf (chunkOf (p));
+    expectWellFormedForExpat (saved.toStdString());
+    EXPECT_TRUE (saved.contains ("presetName=\"ABC\" lastPresetFolder=\"/presets/ABC.vkpreset\"")) << saved.substring (0, 200);
 }

@@ -38,11 +38,6 @@ void VkPatternModel::select (int pattern)
     submit ({ CommandType::select, (juce::int8) clampPattern (pattern), 0, 0.0f });
 }
 
-void VkPatternModel::follow (int pattern)
-{
-    submit ({ CommandType::follow, (juce::int8) clampPattern (pattern), 0, 0.0f });
-}
-
 void VkPatternModel::setValue (int valueIndex, float normalised)
 {
     if (juce::isPositiveAndBelow (valueIndex, numValues) && std::isfinite (normalised))
@@ -208,7 +203,6 @@ void VkPatternModel::execute (const Command& command) noexcept
     switch (command.type)
     {
         case CommandType::select:   doSelect (command.a); break;
-        case CommandType::follow:   doFollow (command.a); break;
         case CommandType::value:    doSetValue (command.a, command.value); break;
         case CommandType::paste:    doPaste (command.a, command.b); break;
         default:                    break;
@@ -222,27 +216,13 @@ void VkPatternModel::doSelect (int pattern) noexcept
     if (pattern == state.current)
         return;
 
+    beginStep();
     const int left = state.current;
     state.rows[(std::size_t) left] = state.live;
     state.current = pattern;
     showLive (state.rows[(std::size_t) pattern]);
 
     writeRecords (left, state.rows[(std::size_t) left]);
-    writeRecords (pattern, state.live);
-    ++revision;
-}
-
-void VkPatternModel::doFollow (int pattern) noexcept
-{
-    pattern = clampPattern (pattern);
-
-    if (pattern == state.current)
-        return;
-
-    // The pattern left plays its snapshot again; the one now current plays what the parameters
-    // show, which the undo or redo sets next to this.
-    writeRecords (state.current, state.rows[(std::size_t) state.current]);
-    state.current = pattern;
     writeRecords (pattern, state.live);
     ++revision;
 }
@@ -258,6 +238,7 @@ void VkPatternModel::doSetValue (int valueIndex, float normalised) noexcept
 
 void VkPatternModel::doPaste (int source, int target) noexcept
 {
+    beginStep();
     const auto values = source == state.current ? state.live : state.rows[(std::size_t) source];
     state.rows[(std::size_t) target] = values;
 
@@ -270,6 +251,8 @@ void VkPatternModel::doPaste (int source, int target) noexcept
 
 void VkPatternModel::install (const State& newState) noexcept
 {
+    beginStep();
+
     for (int p = 0; p < numPatterns; ++p)
         for (int k = 0; k < numValues; ++k)
             state.rows[(std::size_t) p][(std::size_t) k] = clampValue (newState.rows[(std::size_t) p][(std::size_t) k]);
@@ -293,6 +276,7 @@ void VkPatternModel::resynchronise() noexcept
 {
     // Commands were lost. Select what the parameter selects, then take over what the
     // parameters show: host edits may be lost, but no pattern takes another's values.
+    beginStep();
     doSelect (outputs.selectedPattern());
 
     Row shown;
@@ -303,6 +287,26 @@ void VkPatternModel::resynchronise() noexcept
     state.live = shown;
     writeRecords (state.current, state.live);
     ++revision;
+}
+
+void VkPatternModel::beginStep() noexcept
+{
+    // The model before the first change of a step; later ones in the same step keep it.
+    if (! stepPending.load())
+    {
+        stepBefore = state;
+        stepPending.store (true);
+    }
+}
+
+bool VkPatternModel::takeStep (State& before) noexcept
+{
+    if (! stepPending.load())
+        return false;
+
+    before = stepBefore;
+    stepPending.store (false);
+    return true;
 }
 
 void VkPatternModel::showLive (const Row& values) noexcept

@@ -504,7 +504,7 @@ void VkParamBase::showParameter (int index, float normalised)
     if (auto child = treeChild (index); child.isValid() && (float) child.getProperty (valueProperty) != plain)
     {
         const juce::ScopedValueSetter<bool> guard (writingTree, true);
-        child.setProperty (valueProperty, plain, nullptr);
+        child.setProperty (valueProperty, (double) plain, nullptr);
     }
 
     // The tree held the value already, but the parameter's listeners were never told.
@@ -540,7 +540,7 @@ void VkParamBase::writeParameterValuesToTree()
         if (known != nullptr && child.isValid() && (float) child.getProperty (valueProperty) != known->load())
         {
             const juce::ScopedValueSetter<bool> guard (writingTree, true);
-            child.setProperty (valueProperty, known->load(), undoManager.get());
+            child.setProperty (valueProperty, (double) known->load(), undoManager.get());
         }
     }
 }

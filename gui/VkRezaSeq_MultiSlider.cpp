@@ -131,7 +131,7 @@ void VkRezaSeq_MultiSlider::routeMouseEvent (const juce::MouseEvent& e, bool but
         }
         else
         {
-            // Pressed before the one left is released: the gesture never breaks.
+            // The column left ends its gesture, the one under the pointer begins one.
             const auto left = heldColumn;
             heldColumn = target;
             columns[(size_t) target].mouseDown (e);

@@ -12,10 +12,10 @@
 
     The columns take no clicks; the row routes the held events. The column under the pointer is
     held in a drag (one change gesture on its parameter) while the pointer stays over it; when
-    the pointer moves to another column, that one is pressed before the one left is released, so
-    the press-to-release of the row is one unbroken gesture across the columns, and the release
-    ends it. The row's press begins the undo step; the columns' attachments begin none, so one
-    drag across the row or up a column is one undo step. */
+    the pointer moves to another column, that one takes over the gesture, and the release ends
+    it: from the press to the release one gesture is open. The row's press begins the undo step
+    and the columns' attachments begin none, so one drag across the row or up a column is one
+    undo step (the step stays open while a gesture is, see VkUndoSteps). */
 class VkRezaSeq_MultiSlider : public MultiSlider_MouseCover
 {
 public:

@@ -4,9 +4,9 @@
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out): the target
 // column taken with < in place of <= (a press on a column's left edge edits the column before);
-// the columns not released after the press (the gesture stays open until the release); the
-// release routed as held; the row deciding "held" from the mouse source (synthetic events edit
-// nothing); moves routed as presses.
+// the release routed as held; the row deciding "held" from the mouse source (synthetic events
+// edit nothing); moves routed as presses; the columns bound with the tree's undo manager (each
+// column a step of its own).
 
 #include "PanelTestSupport.h"
 
@@ -97,7 +97,7 @@ TEST_F (MultiSlider, TheColumnUnderThePointerIsHeldInOneGestureAcrossTheDrag)
             EXPECT_EQ (heard[(size_t) i]->events(), expected) << "column " << i;
         }
 
-        // Pressed before the column left was released: one gesture is open all the time.
+        // One gesture is open across the drag.
         for (auto& h : heard)
             open += h->openGestures();
         EXPECT_EQ (open, 1);

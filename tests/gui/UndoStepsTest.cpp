@@ -6,6 +6,13 @@
 // The scripts and the random table run on a clock of the test's own for the 50 ms grouping (so a
 // loaded machine cannot move a gap across it) while the message loop runs for the same gaps in
 // real time, so the tree's timer and the processor's poll fire between the actions as they would.
+//
+// Faults these tests were seen to catch (each put in on purpose, then taken out): the pattern
+// index left to the tree's own timer and undone by moving it alone (every scripted sequence and
+// most random seeds); the combo-box attachment built without the undo manager (a menu choice
+// joined the edits before it); a step closed while a drag holds its gesture (a resting knob,
+// number box or multi-slider drag split in two); the multi-slider's columns bound with the
+// tree's undo manager (a row drag split per column).
 
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"
@@ -19,6 +26,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -369,4 +377,145 @@ TEST (EditorUndo, RandomSequencesKeepEveryPatternAsTheUserMadeIt)
         UndoBench bench;
         bench.run (script);
     }
+}
+
+namespace
+{
+    // Drags a control up by steps of 10 pixels, resting between the events, as a hand would;
+    // one rest is longer than the 50 ms that close a step, and longer than the tree's timer.
+    void dragUp (juce::Component& control, int steps)
+    {
+        const juce::Point<float> start { 10.0f, 60.0f };
+        control.mouseDown (paneltest::mouseEvent (control, start, true));
+
+        for (int i = 1; i <= steps; ++i)
+        {
+            vktest::runMessageLoop (i == steps / 2 ? 150 : 20);
+            control.mouseDrag (paneltest::mouseEvent (control, start.translated (0.0f, -10.0f * (float) i), true));
+        }
+
+        vktest::runMessageLoop (20);
+        control.mouseUp (paneltest::mouseEvent (control, start.translated (0.0f, -10.0f * (float) steps), false));
+    }
+
+    float plainOf (VkkorvixAudioProcessor& p, const char* id) { return paneltest::plain (p, id); }
+}
+
+// A drag of a knob, of a number box, over the whole Step Behavior row and up the Prob column:
+// each is undone by exactly one undo, and the edit made before it (a step of its own) stays.
+TEST (EditorUndo, EveryDragIsOneUndoStep)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<juce::Component& (UndoBench&)> control;
+        std::vector<const char*> ids;   // what the drag changes
+        std::function<void (UndoBench&)> drag;
+    };
+
+    const auto dragUpBy = [] (std::function<juce::Component& (UndoBench&)> control, int steps)
+    {
+        return [control, steps] (UndoBench& b) { dragUp (control (b), steps); };
+    };
+
+    const auto knob = [] (UndoBench& b) -> juce::Component& { return b.knobs->units[2].knob; };
+    const auto numberBox = [] (UndoBench& b) -> juce::Component& { return b.settings->transpSlider; };
+    const auto stepRow = [] (UndoBench& b) -> juce::Component& { return *b.rows["reza_stepbehave1"]; };
+    const auto probColumn = [] (UndoBench& b) -> juce::Component& { return *b.rows["reza_prob1"]; };
+
+    const Case cases[] = {
+        { "knob", knob, { "reza_pitch_step2" }, dragUpBy (knob, 10) },
+        { "number box", numberBox, { "global_transp" }, dragUpBy (numberBox, 10) },
+        { "prob column", probColumn, { "reza_prob1" }, [] (UndoBench& b)
+          {
+              // Pressed at the bottom, then up the column one event at a time.
+              auto& row = *b.rows["reza_prob1"];
+              row.setSize (20, 80);
+              row.mouseDown (paneltest::mouseEvent (row, { 10.0f, 75.0f }, true));
+
+              for (int i = 1; i <= 7; ++i)
+              {
+                  vktest::runMessageLoop (i == 3 ? 150 : 20);
+                  row.mouseDrag (paneltest::mouseEvent (row, { 10.0f, 75.0f - 5.0f * (float) i }, true));
+              }
+
+              row.mouseUp (paneltest::mouseEvent (row, { 10.0f, 40.0f }, false));
+          } },
+        { "step behavior row", stepRow,
+          { "reza_stepbehave1", "reza_stepbehave2", "reza_stepbehave3", "reza_stepbehave4", "reza_stepbehave5" },
+          [] (UndoBench& b)
+          {
+              auto& row = *b.rows["reza_stepbehave1"];
+              row.setSize (100, 80);
+              const int ys[] = { 20, 60, 15, 65, 10 };
+              row.mouseDown (paneltest::mouseEvent (row, { 5.0f, (float) ys[0] }, true));
+
+              for (int i = 1; i < 10; ++i)
+              {
+                  vktest::runMessageLoop (i == 6 ? 150 : 20);
+                  row.mouseDrag (paneltest::mouseEvent (row, { 5.0f + 10.0f * (float) i, (float) ys[i / 2] }, true));
+              }
+
+              row.mouseUp (paneltest::mouseEvent (row, { 95.0f, 10.0f }, false));
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        UndoBench b;
+        b.p.undoClock = nullptr;   // the real clock: the rests are real
+
+        // An edit before, closed as a step of its own.
+        b.settings->swingSlider.setValue (0.3, juce::sendNotificationSync);
+        vktest::runMessageLoop (120);
+
+        std::vector<float> before;
+        for (const auto* id : c.ids)
+            before.push_back (plainOf (b.p, id));
+
+        c.drag (b);
+        vktest::runMessageLoop (120);
+
+        bool changed = false;
+        for (size_t i = 0; i < c.ids.size(); ++i)
+            changed = changed || plainOf (b.p, c.ids[i]) != before[i];
+        EXPECT_TRUE (changed);
+
+        b.press (b.button ("undo"));
+
+        for (size_t i = 0; i < c.ids.size(); ++i)
+            EXPECT_EQ (plainOf (b.p, c.ids[i]), before[i]) << c.ids[i];
+
+        EXPECT_FLOAT_EQ (plainOf (b.p, "global_swing"), 0.3f);
+        b.press (b.button ("undo"));
+        EXPECT_FLOAT_EQ (plainOf (b.p, "global_swing"), 0.0f);
+        EXPECT_FALSE (b.p.undoManager->canUndo());
+    }
+}
+
+// A menu choice is a step of its own, also when it follows other edits within 50 ms; edits
+// that follow one another within 50 ms still share one.
+TEST (EditorUndo, AMenuChoiceIsOneUndoStepEvenRightAfterOtherEdits)
+{
+    UndoBench b;
+    auto& settings = *b.settings;
+
+    settings.transpSlider.setValue (15.0, juce::sendNotificationSync);
+    b.wait (10.0);
+    settings.swingSlider.setValue (0.4, juce::sendNotificationSync);
+    b.wait (10.0);   // the loop settled, still within 50 ms of the edits
+    settings.clockMenu.setSelectedId (3, juce::sendNotificationSync);
+    b.wait (100.0);
+
+    EXPECT_EQ (plainOf (b.p, "global_clock"), 2.0f);
+    b.press (b.button ("undo"));
+    EXPECT_EQ (plainOf (b.p, "global_clock"), 5.0f);
+    EXPECT_EQ (plainOf (b.p, "global_transp"), 15.0f);
+    EXPECT_FLOAT_EQ (plainOf (b.p, "global_swing"), 0.4f);
+
+    b.press (b.button ("undo"));
+    EXPECT_EQ (plainOf (b.p, "global_transp"), 12.0f);
+    EXPECT_FLOAT_EQ (plainOf (b.p, "global_swing"), 0.0f);
+    EXPECT_FALSE (b.p.undoManager->canUndo());
 }

@@ -314,3 +314,52 @@ TEST (Snapshots, TwoInstancesDoNotAffectEachOther)
     EXPECT_EQ (a.engine->getTranspose(), 12);
     EXPECT_EQ (b.engine->getTranspose(), 0);
 }
+
+// When the parameter tree's own timer is the first on the message thread to see a host's
+// pattern change (the processor's poll held up), the change goes into the history with its
+// recall at once, in a step that closes; undo and redo then move the pattern and its values
+// together, and the edit before the change stays a step of its own.
+TEST (Snapshots, APatternChangeTheTreesTimerSeesFirstIsOneClosedStepWithItsRecall)
+{
+    VkkorvixAudioProcessor p;
+    double now = 1000.0;
+    p.undoClock = [&now] { return now; };
+
+    p.setParameterNormalised (pitch0, 3.0f / 12.0f);
+    now += 100.0;
+
+    p.stopTimer (VkkorvixAudioProcessor::pollTimerId);
+    std::thread host ([&] { p.parameters->getParameter ("pattern_snapshot")->setValueNotifyingHost (2.0f / 11.0f); });
+    host.join();
+
+    const auto index = p.parameters->state.getChildWithProperty ("id", "pattern_snapshot");
+    ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return (double) index.getProperty ("value") == 2.0; }));
+    EXPECT_EQ (p.currentPattern, 2);
+    now += 100.0;
+    p.startTimer (VkkorvixAudioProcessor::pollTimerId, VkkorvixAudioProcessor::pollIntervalMs);
+    vktest::runMessageLoop (5);
+
+    p.setParameterNormalised (prob, 0.5f);   // on pattern 2, a step of its own
+    now += 100.0;
+    vktest::runMessageLoop (5);
+
+    p.undoStep();
+    EXPECT_FLOAT_EQ (value (p, prob), 1.0f);
+    EXPECT_EQ (p.engine->getPatternIndex(), 2);
+
+    p.undoStep();
+    EXPECT_EQ (p.engine->getPatternIndex(), 0);
+    EXPECT_FLOAT_EQ (value (p, pitch0), 3.0f / 12.0f);
+    EXPECT_EQ (unitRecord (p, 2).pitches[0], 0);
+
+    p.undoStep();
+    EXPECT_FLOAT_EQ (value (p, pitch0), 0.0f);
+    EXPECT_FALSE (p.undoManager->canUndo());
+
+    p.redoStep();
+    p.redoStep();
+    EXPECT_EQ (p.engine->getPatternIndex(), 2);
+    EXPECT_FLOAT_EQ (value (p, pitch0), 0.0f);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 3.0f / 12.0f);
+    EXPECT_EQ (unitRecord (p, 0).pitches[0], 3);
+}

@@ -131,9 +131,12 @@ namespace
             throw std::runtime_error ("no button " + id.toStdString());
         }
 
+        // The click is posted, and the pattern selector sets its slider with a posted update:
+        // both have come through, and reached the processor, before this returns.
         void press (juce::Button& b)
         {
             b.triggerClick();
+            paneltest::pumpPending();
             paneltest::pumpPending();
         }
 

@@ -517,30 +517,31 @@ void VkParamBase::writeParameterValuesToTree()
     if (! treeBehind.exchange (false))
         return;
 
-    // Values shown silently are the tree's to receive from the model first.
-    const bool rezaSettled = ! patternModel.hasUnannouncedChanges();
-
     for (int i = 0; i < VkParams::count; ++i)
     {
-        const bool reza = juce::isPositiveAndBelow (i - VkParams::firstRezaIndex, VkParams::rezaCount);
-
-        if (i == VkParams::patternSnapshot || (reza && ! rezaSettled))
-        {
-            if (reza)
-                treeBehind.store (true);
-
-            continue;
-        }
-
-        // What the tree's own flush would write, without waiting for it: the value as the
-        // tree's copy holds it, which sets nothing back.
+        auto* param = parameterObjects[(size_t) i];
         auto* known = parameters->getRawParameterValue (parameterIds[i]);
         auto child = treeChild (i);
 
-        if (known != nullptr && child.isValid() && (float) child.getProperty (valueProperty) != known->load())
+        if (i == VkParams::patternSnapshot || param == nullptr || known == nullptr || ! child.isValid())
+            continue;
+
+        // What the tree's own flush would write, without waiting for it: the tree's copy of the
+        // value, which sets nothing back. Not while that copy lags the parameter: the change is
+        // still being told (this may run inside its listener, or inside the tree's own write),
+        // or the model set the value silently and shows it next. A later call takes it.
+        const auto value = known->load();
+
+        if (param->convertFrom0to1 (param->getValue()) != value)
+        {
+            treeBehind.store (true);
+            continue;
+        }
+
+        if ((float) child.getProperty (valueProperty) != value)
         {
             const juce::ScopedValueSetter<bool> guard (writingTree, true);
-            child.setProperty (valueProperty, (double) known->load(), undoManager.get());
+            child.setProperty (valueProperty, (double) value, undoManager.get());
         }
     }
 }

@@ -292,20 +292,20 @@ void VkPatternModel::resynchronise() noexcept
 void VkPatternModel::beginStep() noexcept
 {
     // The model before the first change of a step; later ones in the same step keep it.
-    if (! stepPending.load())
+    if (! stepPending)
     {
         stepBefore = state;
-        stepPending.store (true);
+        stepPending = true;
     }
 }
 
 bool VkPatternModel::takeStep (State& before) noexcept
 {
-    if (! stepPending.load())
+    if (! stepPending)
         return false;
 
     before = stepBefore;
-    stepPending.store (false);
+    stepPending = false;
     return true;
 }
 

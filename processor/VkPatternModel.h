@@ -116,10 +116,6 @@ public:
         the first of them, for the undo history. False when there was none. */
     bool takeStep (State& before) noexcept;
 
-    /** Whether the snapshots or the current pattern changed since the last takeStep, or values
-        were shown silently and wait to be announced; any thread. */
-    bool hasUnannouncedChanges() const noexcept     { return stepPending.load() || toAnnounce.load() != 0; }
-
     /** The value indices (bit k for index k) shown silently since the last call. */
     juce::uint32 takeValuesToAnnounce() noexcept    { return toAnnounce.exchange (0); }
 
@@ -175,7 +171,7 @@ private:
     juce::uint32 revision = 0;
     std::atomic<juce::uint32> toAnnounce { 0 };
     State stepBefore;                       // the holder's
-    std::atomic<bool> stepPending { false };
+    bool stepPending = false;               // the holder's
 
     std::atomic<bool> locked { false };
     std::atomic<juce::Thread::ThreadID> owner { nullptr };

@@ -114,13 +114,11 @@ TEST (PatternModel, InstallIsOneStepAndAStepKeepsTheModelBeforeIt)
         const VkPatternModel::Scope hold (model, true);
         VkPatternModel::State before;
         EXPECT_FALSE (model.takeStep (before));
-        EXPECT_FALSE (model.hasUnannouncedChanges());
 
         std::thread host ([&] { model.select (4); });
         host.join();
         model.install (restored);
         EXPECT_EQ (model.getState().current, 2);
-        EXPECT_TRUE (model.hasUnannouncedChanges());
     }
 
     const VkPatternModel::Scope hold (model, true);

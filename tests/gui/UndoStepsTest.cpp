@@ -12,7 +12,8 @@
 // most random seeds); the combo-box attachment built without the undo manager (a menu choice
 // joined the edits before it); a step closed while a drag holds its gesture (a resting knob,
 // number box or multi-slider drag split in two); the multi-slider's columns bound with the
-// tree's undo manager (a row drag split per column).
+// tree's undo manager (a row drag split per column); the editor's closing not ending the
+// gestures it cut short (no step closed again).
 
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"
@@ -521,4 +522,24 @@ TEST (EditorUndo, AMenuChoiceIsOneUndoStepEvenRightAfterOtherEdits)
     EXPECT_EQ (plainOf (b.p, "global_transp"), 12.0f);
     EXPECT_FLOAT_EQ (plainOf (b.p, "global_swing"), 0.0f);
     EXPECT_FALSE (b.p.undoManager->canUndo());
+}
+
+// An editor closed in the middle of a drag never ends the drag's gesture: the steps must still
+// close afterwards.
+TEST (EditorUndo, AnEditorClosedMidDragLeavesNoStepOpenForever)
+{
+    UndoBench b;
+    auto& knob = b.knobs->units[0].knob;
+    knob.mouseDown (paneltest::mouseEvent (knob, { 10.0f, 60.0f }, true));
+    knob.mouseDrag (paneltest::mouseEvent (knob, { 10.0f, 0.0f }, true));
+    b.rig.close();
+    b.wait (100.0);
+
+    b.p.setParameterNormalised (VkParams::globalSwing, 0.2f);
+    b.wait (100.0);
+    b.p.setParameterNormalised (VkParams::globalSwing, 0.6f);
+    b.wait (100.0);
+
+    b.p.undoStep();
+    EXPECT_FLOAT_EQ (plainOf (b.p, "global_swing"), 0.2f);
 }

@@ -230,10 +230,14 @@ void VkPatternModel::doSelect (int pattern) noexcept
 void VkPatternModel::doSetValue (int valueIndex, float normalised) noexcept
 {
     // The parameter usually holds the value already; if a recall came in between, the change
-    // (given after it) wins and the parameter shows it again.
+    // (given after it) wins and the parameter shows it again, silently: then it is announced.
     const auto k = (std::size_t) valueIndex;
+    const auto shownBefore = outputs.parameterValue (valueIndex);
     state.live[k] = outputs.showValue (valueIndex, clampValue (normalised));
     outputs.writeRecord (state.current, valueIndex, state.live[k]);
+
+    if (state.live[k] != shownBefore)
+        toAnnounce.fetch_or (juce::uint32 (1) << valueIndex);
 }
 
 void VkPatternModel::doPaste (int source, int target) noexcept

@@ -218,3 +218,25 @@ TEST (PatternModel, ManyThreadsCommandsAreCarriedOutOnceEachInOrder)
         EXPECT_EQ (model.getState().live[(size_t) t], 1.0f);
     }
 }
+
+// A value the parameter does not show already (a recall came between the parameter's change and
+// its command) is shown silently, so it is announced like a recall; one the parameter shows is
+// not.
+TEST (PatternModel, AValueThatTheParameterDoesNotShowIsAnnounced)
+{
+    RecordingOutputs out;
+    VkPatternModel model (out, filled (0.5f));
+
+    {
+        const VkPatternModel::Scope hold (model, true);
+        model.select (3);
+        model.takeValuesToAnnounce();
+
+        std::thread host ([&] { model.setValue (1, 0.25f); model.setValue (2, 0.5f); });
+        host.join();
+    }
+
+    const VkPatternModel::Scope hold (model, true);
+    EXPECT_EQ (out.parameters[1], 0.25f);
+    EXPECT_EQ (model.takeValuesToAnnounce(), juce::uint32 (1) << 1);
+}

@@ -34,10 +34,15 @@ VkRezaSeq_MultiSlider::~VkRezaSeq_MultiSlider()
 
 void VkRezaSeq_MultiSlider::attachColumns (juce::AudioProcessorValueTreeState& parameters, const juce::String& prefix)
 {
+    undoManager = parameters.undoManager;
+
     for (int i = 0; i < numColumns; ++i)
     {
         const auto id = prefix + juce::String (i + 1);
-        attachments.add (new juce::AudioProcessorValueTreeState::SliderAttachment (parameters, id, columns[(size_t) i]));
+
+        if (auto* parameter = parameters.getParameter (id))
+            attachments.add (new juce::SliderParameterAttachment (*parameter, columns[(size_t) i], nullptr));
+
         columns[(size_t) i].setComponentID (id);
     }
 }
@@ -117,13 +122,28 @@ void VkRezaSeq_MultiSlider::routeMouseEvent (const juce::MouseEvent& e, bool but
     {
         const auto target = columnAt (mouseX);
 
-        for (int i = 0; i < numColumns; ++i)
-            if (i != target)
-                columns[(size_t) i].mouseUp (e);
+        if (heldColumn < 0 && undoManager != nullptr)
+            undoManager->beginNewTransaction();
 
-        columns[(size_t) target].mouseDown (e);
+        if (target == heldColumn)
+        {
+            columns[(size_t) target].mouseDrag (e);
+        }
+        else
+        {
+            // The column left ends its gesture, the one under the pointer begins one.
+            const auto left = heldColumn;
+            heldColumn = target;
+            columns[(size_t) target].mouseDown (e);
+
+            if (left >= 0)
+                columns[(size_t) left].mouseUp (e);
+        }
     }
-
-    for (int i = 0; i < numColumns; ++i)
-        columns[(size_t) i].mouseUp (e);
+    else if (heldColumn >= 0)
+    {
+        const auto left = heldColumn;
+        heldColumn = -1;
+        columns[(size_t) left].mouseUp (e);
+    }
 }

@@ -10,10 +10,12 @@
     anywhere on the row and dragging across it: at every event while the button is held, the
     column under the pointer takes the pointer's height.
 
-    The columns take no clicks; the row forwards each held event to the column under the
-    pointer as a press and then releases every column, so each routed event is one complete
-    change gesture (begin, value, end) on that column's parameter, and no column stays in a
-    drag. With the framework's attachments each gesture is its own undo step. */
+    The columns take no clicks; the row routes the held events. The column under the pointer is
+    held in a drag (one change gesture on its parameter) while the pointer stays over it; when
+    the pointer moves to another column, that one takes over the gesture, and the release ends
+    it: from the press to the release one gesture is open. The row's press begins the undo step
+    and the columns' attachments begin none, so one drag across the row or up a column is one
+    undo step (the step stays open while a gesture is, see VkUndoSteps). */
 class VkRezaSeq_MultiSlider : public MultiSlider_MouseCover
 {
 public:
@@ -30,7 +32,8 @@ public:
     void routeMouseEvent (const juce::MouseEvent& e, bool buttonHeld) override;
 
     /** Binds column i to the parameter prefix + (i + 1), then gives the column that id as its
-        component ID (after the attachment's first value update). */
+        component ID (after the attachment's first value update). The tree's undo manager takes
+        the row's drags. */
     void attachColumns (juce::AudioProcessorValueTreeState& parameters, const juce::String& prefix);
 
     /** Registers a listener on every column and names the columns "0", "1", ... until
@@ -42,12 +45,15 @@ public:
 
     const int numColumns;
     std::array<juce::Slider, maxColumns> columns;
-    juce::OwnedArray<juce::AudioProcessorValueTreeState::SliderAttachment> attachments;
+    juce::OwnedArray<juce::SliderParameterAttachment> attachments;
     juce::Rectangle<int> innerArea;
     std::array<juce::Rectangle<int>, maxColumns> columnAreas;
     juce::Path backgroundPath;
     juce::Array<float> columnStarts;
 
 private:
+    juce::UndoManager* undoManager = nullptr;
+    int heldColumn = -1;     // the column in a drag, -1 while the button is up
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkRezaSeq_MultiSlider)
 };

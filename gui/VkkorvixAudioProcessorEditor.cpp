@@ -75,6 +75,9 @@ VkkorvixAudioProcessorEditor::~VkkorvixAudioProcessorEditor()
 
     cancelPendingUpdate();
 
+    // A drag cut short by the closing never ends its gesture; the undo steps must close again.
+    ownerProcessor.undoSteps.endAllGestures();
+
     // The host may close the window within 500 ms of the user's last resize: saved now, not lost.
     if (isTimerRunning (sizeTimerId))
         timerCallback (sizeTimerId);
@@ -168,17 +171,15 @@ void VkkorvixAudioProcessorEditor::buttonClicked (juce::Button* button)
         return;
 
     const auto command = button->getComponentID();
-    auto& undoManager = *ownerProcessor.undoManager;
 
+    // Through the processor: the history first takes the changes it has not recorded yet.
     if (command == "undo")
     {
-        if (undoManager.canUndo())
-            undoManager.undo();
+        ownerProcessor.undoStep();
     }
     else if (command == "redo")
     {
-        if (undoManager.canRedo())
-            undoManager.redo();
+        ownerProcessor.redoStep();
     }
     else if (command == "menu")
     {

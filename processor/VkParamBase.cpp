@@ -21,7 +21,44 @@ namespace
 
         return ids;
     }
+
+    const juce::Identifier valueProperty ("value");
+    const juce::Identifier idProperty ("id");
+
+    bool sameModel (const VkPatternModel::State& a, const VkPatternModel::State& b)
+    {
+        return a.current == b.current && a.live == b.live && a.rows == b.rows;
+    }
 }
+
+// A pattern change, a paste or a restore in the undo history: the whole model before and after
+// it. Recorded after the change was made, so its first perform does nothing.
+struct VkParamBase::PatternStep : public juce::UndoableAction
+{
+    PatternStep (VkParamBase& o, const VkPatternModel::State& b, const VkPatternModel::State& a)
+        : owner (o), before (b), after (a) {}
+
+    bool perform() override
+    {
+        if (recorded)
+            owner.placePatternState (after);
+
+        recorded = true;
+        return true;
+    }
+
+    bool undo() override
+    {
+        owner.placePatternState (before);
+        return true;
+    }
+
+    int getSizeInUnits() override   { return (int) (sizeof (*this) / 64); }
+
+    VkParamBase& owner;
+    const VkPatternModel::State before, after;
+    bool recorded = false;
+};
 
 VkParamBase::VkParamBase()
     : patternModel (*this, defaultSnapshotRow())
@@ -102,10 +139,11 @@ void VkParamBase::setParameterNormalised (int index, float normalised)
 
     normalised = juce::jlimit (0.0f, 1.0f, normalised);
 
-    if (! isMessageThreadContext() || ! parameters->state.isValid())
+    if (! isMessageThreadContext() || ! parameters->state.isValid() || index == VkParams::patternSnapshot)
     {
         // Off the message thread the tree and the undo manager are not ours to touch: the
         // change goes the way host automation goes, and the tree follows on the message thread.
+        // A pattern change goes into the history as a whole, recorded where it is carried out.
         param->setValueNotifyingHost (normalised);
         return;
     }
@@ -172,13 +210,8 @@ float VkParamBase::readSnapshotValue (const juce::ValueTree& child, const juce::
 //==============================================================================
 void VkParamBase::changePattern (int newPattern)
 {
-    // An undo or redo brings the recorded recall itself (and the undo manager refuses new
-    // actions meanwhile), so it only moves the index. The undo manager is the message
-    // thread's; a host's change during an undo is an ordinary pattern change.
-    if (isMessageThreadContext() && undoManager != nullptr && undoManager->isPerformingUndoRedo())
-        patternModel.follow (newPattern);
-    else
-        patternModel.select (newPattern);
+    // Also inside an undo or redo: the step's own action then puts back the whole model.
+    patternModel.select (newPattern);
 }
 
 void VkParamBase::rezaValueChanged (int valueIndex, float normalised)
@@ -189,18 +222,7 @@ void VkParamBase::rezaValueChanged (int valueIndex, float normalised)
     if (patternModel.isHeldByThisThread())
         return;
 
-    // On the message thread this runs inside the framework's lock of that parameter; telling
-    // the tree about other parameters from here would nest their locks in every order. The
-    // values wait for the next pattern change or the timer.
-    const bool messageThread = isMessageThreadContext();
-
-    if (messageThread)
-        ++insideValueListener;
-
     patternModel.setValue (valueIndex, normalised);
-
-    if (messageThread)
-        --insideValueListener;
 }
 
 void VkParamBase::copyOrPastePattern (int mode)
@@ -291,8 +313,10 @@ void VkParamBase::beforeRelease()
     if (! isMessageThreadContext())
         return;
 
+    recordPatternStep();
+
     if (insideValueListener == 0)
-        announceShownValues();
+        showShownValues();
 
     mirrorSnapshots();
 }
@@ -303,41 +327,231 @@ void VkParamBase::showPatternChanges()
     const VkPatternModel::Scope hold (patternModel, false);
 }
 
-void VkParamBase::announceShownValues()
+//==============================================================================
+void VkParamBase::noteParameterChange()
 {
-    // An undo or redo refuses new actions; the values wait for the next call. Setting a value
-    // below comes back here through the listener: one pass at a time.
-    if (announcing || (undoManager != nullptr && undoManager->isPerformingUndoRedo()))
+    treeBehind.store (true);
+
+    if (! undoSteps.noteChange())
         return;
 
-    const juce::ScopedValueSetter<bool> guard (announcing, true);
+    if (isMessageThreadContext() && undoManager != nullptr && ! undoManager->isPerformingUndoRedo()
+        && parameters != nullptr && parameters->state.isValid())
+        closeUndoStep();
+    else
+        stepBoundaryDue.store (true);
+}
+
+void VkParamBase::beginStepIfDue()
+{
+    if (stepBoundaryDue.exchange (false))
+        undoManager->beginNewTransaction();
+}
+
+void VkParamBase::recordHistory()
+{
+    if (undoManager == nullptr || undoManager->isPerformingUndoRedo() || parameters == nullptr || ! parameters->state.isValid())
+        return;
+
+    beginStepIfDue();
+    showPatternChanges();
+    writeParameterValuesToTree();
+}
+
+void VkParamBase::closeUndoStep()
+{
+    recordHistory();
+
+    if (undoManager != nullptr)
+        undoManager->beginNewTransaction();
+}
+
+void VkParamBase::undoStep()
+{
+    recordHistory();
+
+    if (undoManager != nullptr && undoManager->canUndo())
+        undoManager->undo();
+}
+
+void VkParamBase::redoStep()
+{
+    recordHistory();
+
+    if (undoManager != nullptr && undoManager->canRedo())
+        undoManager->redo();
+}
+
+void VkParamBase::gestureChanged (int index, bool starting)
+{
+    if (! isMessageThreadContext() || undoManager == nullptr)
+        return;
+
+    if (starting)
+    {
+        // The control began a new transaction for its gesture just before. What the history
+        // still lacks belongs to the step before: recorded now, it would take that transaction,
+        // so the gesture gets another. Inside the parameter's lock: nothing shown from here.
+        const bool gestureBegan = undoManager->getNumActionsInCurrentTransaction() == 0;
+        ++insideValueListener;
+        recordHistory();
+        --insideValueListener;
+
+        if (gestureBegan && undoManager->getNumActionsInCurrentTransaction() > 0)
+            undoManager->beginNewTransaction();
+    }
+
+    undoSteps.gestureChanged (index, starting);
+}
+
+void VkParamBase::startUndoHistory()
+{
+    for (int i = 0; i < parameterIds.size() && i < VkParams::count; ++i)
+        treeChildren[(size_t) i] = parameters->state.getChildWithProperty (idProperty, parameterIds[i]);
+
+    parameters->state.addListener (this);
+    undoSteps.reset();
+    stepBoundaryDue.store (false);
+}
+
+void VkParamBase::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    // A value that the framework's own flush brought to the tree, with no parameter callback
+    // (a change made off the message thread, seen first by the tree's timer): it is recorded in
+    // the step open now, so it opens or extends it; a pattern change goes into the history with
+    // it, at once.
+    if (writingTree || property != valueProperty || undoManager == nullptr || undoManager->isPerformingUndoRedo()
+        || ! isMessageThreadContext())
+        return;
+
+    noteParameterChange();
+
+    if (tree.getProperty (idProperty).toString() == parameterIds[VkParams::patternSnapshot])
+        showPatternChanges();
+}
+
+void VkParamBase::recordPatternStep()
+{
+    if (undoManager == nullptr || undoManager->isPerformingUndoRedo())
+        return;
+
+    VkPatternModel::State before;
+
+    if (! patternModel.takeStep (before) || sameModel (before, patternModel.getState()))
+        return;
+
+    beginStepIfDue();
+    undoManager->perform (new PatternStep (*this, before, patternModel.getState()));
+}
+
+void VkParamBase::placePatternState (const VkPatternModel::State& state)
+{
+    {
+        const VkPatternModel::Scope hold (patternModel, true);
+        patternModel.install (state);
+
+        // The undo's own change, not a new step.
+        VkPatternModel::State ignored;
+        patternModel.takeStep (ignored);
+    }
+
+    showParameter (VkParams::patternSnapshot, (float) state.current / (float) (numPatterns - 1));
+}
+
+void VkParamBase::showShownValues()
+{
+    // Setting a value below comes back here through the listener: one pass at a time.
+    if (showing)
+        return;
+
+    const juce::ScopedValueSetter<bool> guard (showing, true);
 
     // Held by this thread, so no other thread's command changes a value between reading it and
-    // setting it: the tree, the undo history and the host receive what the model shows.
+    // showing it: the tree and the host receive what the model shows. The history has the
+    // values already, in the step's action.
     for (auto mask = patternModel.takeValuesToAnnounce(); mask != 0; mask = patternModel.takeValuesToAnnounce())
         for (int k = 0; k < VkParams::rezaCount; ++k)
             if ((mask >> k) & 1u)
-                announceValue (VkParams::firstRezaIndex + k, patternModel.getState().live[(size_t) k]);
+                showParameter (VkParams::firstRezaIndex + k, patternModel.getState().live[(size_t) k]);
+
+    // The tree follows the pattern, unless the parameter has moved on already (its command
+    // waits): the parameter is never set back from here.
+    const int current = patternModel.getState().current;
+
+    if (selectedPattern() == current)
+        showParameter (VkParams::patternSnapshot, (float) current / (float) (numPatterns - 1));
 }
 
-void VkParamBase::announceValue (int index, float normalised)
+void VkParamBase::showParameter (int index, float normalised)
 {
     auto* param = parameterObjects[(size_t) index];
 
-    if (param == nullptr || parameters == nullptr || ! parameters->state.isValid())
+    if (param == nullptr || parameters == nullptr)
         return;
 
     const float plain = param->convertFrom0to1 (normalised);
-    auto value = parameters->getParameterAsValue (parameterIds[index]);
+    auto* known = parameters->getRawParameterValue (parameterIds[index]);
 
-    // The tree records the value in the undo history and tells the parameter's listeners (the
-    // host among them) unless the tree's own copy of the value already matched it.
-    if ((double) value.getValue() != (double) plain)
-        value = (double) plain;
+    // The pattern is never set silently: when the parameter holds the value, its listeners are
+    // being told or have been (this may run inside that call, before the tree's own listener).
+    // The tree's copy takes the value first, so the tree does not set it and tell them again.
+    if (index == VkParams::patternSnapshot && known != nullptr && param->convertFrom0to1 (param->getValue()) == plain)
+        known->store (plain);
+
+    // Without the undo manager: the history holds this change in its own way. The tree then
+    // sets the parameter and tells its listeners (the host among them) if they held another
+    // value.
+    if (auto child = treeChild (index); child.isValid() && (float) child.getProperty (valueProperty) != plain)
+    {
+        const juce::ScopedValueSetter<bool> guard (writingTree, true);
+        child.setProperty (valueProperty, (double) plain, nullptr);
+    }
 
     // The tree held the value already, but the parameter's listeners were never told.
-    if (auto* known = parameters->getRawParameterValue (parameterIds[index]); known != nullptr && known->load() != plain)
-        param->sendValueChangedMessageToListeners (normalised);
+    if (known != nullptr && known->load() != plain)
+        param->setValueNotifyingHost (normalised);
+}
+
+void VkParamBase::writeParameterValuesToTree()
+{
+    if (! treeBehind.exchange (false))
+        return;
+
+    for (int i = 0; i < VkParams::count; ++i)
+    {
+        auto* param = parameterObjects[(size_t) i];
+        auto* known = parameters->getRawParameterValue (parameterIds[i]);
+        auto child = treeChild (i);
+
+        if (i == VkParams::patternSnapshot || param == nullptr || known == nullptr || ! child.isValid())
+            continue;
+
+        // What the tree's own flush would write, without waiting for it: the tree's copy of the
+        // value, which sets nothing back. Not while that copy lags the parameter: the change is
+        // still being told (this may run inside its listener, or inside the tree's own write),
+        // or the model set the value silently and shows it next. A later call takes it.
+        const auto value = known->load();
+
+        if (param->convertFrom0to1 (param->getValue()) != value)
+        {
+            treeBehind.store (true);
+            continue;
+        }
+
+        if ((float) child.getProperty (valueProperty) != value)
+        {
+            const juce::ScopedValueSetter<bool> guard (writingTree, true);
+            child.setProperty (valueProperty, (double) value, undoManager.get());
+        }
+    }
+}
+
+juce::ValueTree VkParamBase::treeChild (int index)
+{
+    if (! juce::isPositiveAndBelow (index, VkParams::count))
+        return {};
+
+    return treeChildren[(size_t) index];
 }
 
 void VkParamBase::mirrorSnapshots()

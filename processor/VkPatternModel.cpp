@@ -38,11 +38,6 @@ void VkPatternModel::select (int pattern)
     submit ({ CommandType::select, (juce::int8) clampPattern (pattern), 0, 0.0f });
 }
 
-void VkPatternModel::follow (int pattern)
-{
-    submit ({ CommandType::follow, (juce::int8) clampPattern (pattern), 0, 0.0f });
-}
-
 void VkPatternModel::setValue (int valueIndex, float normalised)
 {
     if (juce::isPositiveAndBelow (valueIndex, numValues) && std::isfinite (normalised))
@@ -208,7 +203,6 @@ void VkPatternModel::execute (const Command& command) noexcept
     switch (command.type)
     {
         case CommandType::select:   doSelect (command.a); break;
-        case CommandType::follow:   doFollow (command.a); break;
         case CommandType::value:    doSetValue (command.a, command.value); break;
         case CommandType::paste:    doPaste (command.a, command.b); break;
         default:                    break;
@@ -222,6 +216,7 @@ void VkPatternModel::doSelect (int pattern) noexcept
     if (pattern == state.current)
         return;
 
+    beginStep();
     const int left = state.current;
     state.rows[(std::size_t) left] = state.live;
     state.current = pattern;
@@ -232,32 +227,22 @@ void VkPatternModel::doSelect (int pattern) noexcept
     ++revision;
 }
 
-void VkPatternModel::doFollow (int pattern) noexcept
-{
-    pattern = clampPattern (pattern);
-
-    if (pattern == state.current)
-        return;
-
-    // The pattern left plays its snapshot again; the one now current plays what the parameters
-    // show, which the undo or redo sets next to this.
-    writeRecords (state.current, state.rows[(std::size_t) state.current]);
-    state.current = pattern;
-    writeRecords (pattern, state.live);
-    ++revision;
-}
-
 void VkPatternModel::doSetValue (int valueIndex, float normalised) noexcept
 {
     // The parameter usually holds the value already; if a recall came in between, the change
-    // (given after it) wins and the parameter shows it again.
+    // (given after it) wins and the parameter shows it again, silently: then it is announced.
     const auto k = (std::size_t) valueIndex;
+    const auto shownBefore = outputs.parameterValue (valueIndex);
     state.live[k] = outputs.showValue (valueIndex, clampValue (normalised));
     outputs.writeRecord (state.current, valueIndex, state.live[k]);
+
+    if (state.live[k] != shownBefore)
+        toAnnounce.fetch_or (juce::uint32 (1) << valueIndex);
 }
 
 void VkPatternModel::doPaste (int source, int target) noexcept
 {
+    beginStep();
     const auto values = source == state.current ? state.live : state.rows[(std::size_t) source];
     state.rows[(std::size_t) target] = values;
 
@@ -270,6 +255,8 @@ void VkPatternModel::doPaste (int source, int target) noexcept
 
 void VkPatternModel::install (const State& newState) noexcept
 {
+    beginStep();
+
     for (int p = 0; p < numPatterns; ++p)
         for (int k = 0; k < numValues; ++k)
             state.rows[(std::size_t) p][(std::size_t) k] = clampValue (newState.rows[(std::size_t) p][(std::size_t) k]);
@@ -293,6 +280,7 @@ void VkPatternModel::resynchronise() noexcept
 {
     // Commands were lost. Select what the parameter selects, then take over what the
     // parameters show: host edits may be lost, but no pattern takes another's values.
+    beginStep();
     doSelect (outputs.selectedPattern());
 
     Row shown;
@@ -303,6 +291,26 @@ void VkPatternModel::resynchronise() noexcept
     state.live = shown;
     writeRecords (state.current, state.live);
     ++revision;
+}
+
+void VkPatternModel::beginStep() noexcept
+{
+    // The model before the first change of a step; later ones in the same step keep it.
+    if (! stepPending)
+    {
+        stepBefore = state;
+        stepPending = true;
+    }
+}
+
+bool VkPatternModel::takeStep (State& before) noexcept
+{
+    if (! stepPending)
+        return false;
+
+    before = stepBefore;
+    stepPending = false;
+    return true;
 }
 
 void VkPatternModel::showLive (const Row& values) noexcept

@@ -10,8 +10,7 @@
     the one source of truth that the REZA parameters, the unit's twelve pattern records, the
     snapshot tree the editor sees and the saved state all follow.
 
-    Every change is a small command (select a pattern, follow an undone pattern change, a value
-    of the current pattern, a paste). Commands are carried out one at a time, in the order they
+    Every change is a small command (select a pattern, a value of the current pattern, a paste). Commands are carried out one at a time, in the order they
     were given, by whichever thread holds the model. A thread that finds the model free takes
     it and carries out its own command and any that wait; a thread that finds it taken leaves
     its command in a lock-free queue and returns at once, and the holder carries the command out
@@ -80,10 +79,6 @@ public:
         snapshot into the values (nothing when it is already current). */
     void select (int pattern);
 
-    /** Makes `pattern` current without storing or recalling: undo and redo bring the values
-        themselves. The records of both patterns follow. */
-    void follow (int pattern);
-
     /** A new normalised value of the current pattern's value index k. */
     void setValue (int valueIndex, float normalised);
 
@@ -114,8 +109,12 @@ public:
     /** The model as it stands. */
     const State& getState() const noexcept          { return state; }
 
-    /** Replaces everything (a restore). Values outside 0..1 are clamped. */
+    /** Replaces everything (a restore, an undo). Values outside 0..1 are clamped. */
     void install (const State& newState) noexcept;
+
+    /** A pattern change, a paste or a restore since the last call: the model as it was before
+        the first of them, for the undo history. False when there was none. */
+    bool takeStep (State& before) noexcept;
 
     /** The value indices (bit k for index k) shown silently since the last call. */
     juce::uint32 takeValuesToAnnounce() noexcept    { return toAnnounce.exchange (0); }
@@ -130,7 +129,7 @@ public:
     static constexpr std::size_t queueCapacity = 1024;
 
 private:
-    enum class CommandType : juce::uint8 { select, follow, value, paste };
+    enum class CommandType : juce::uint8 { select, value, paste };
 
     struct Command
     {
@@ -161,7 +160,7 @@ private:
 
     void execute (const Command& command) noexcept;
     void doSelect (int pattern) noexcept;
-    void doFollow (int pattern) noexcept;
+    void beginStep() noexcept;
     void doSetValue (int valueIndex, float normalised) noexcept;
     void doPaste (int source, int target) noexcept;
     void writeRecords (int pattern, const Row& values) noexcept;
@@ -171,6 +170,8 @@ private:
     State state;
     juce::uint32 revision = 0;
     std::atomic<juce::uint32> toAnnounce { 0 };
+    State stepBefore;                       // the holder's
+    bool stepPending = false;               // the holder's
 
     std::atomic<bool> locked { false };
     std::atomic<juce::Thread::ThreadID> owner { nullptr };

@@ -4,15 +4,6 @@
 
 #include <cmath>
 
-namespace
-{
-    // The undo grouping's clock: the test's when it set one.
-    double nowMs (const std::function<double()>& testClock)
-    {
-        return testClock != nullptr ? testClock() : juce::Time::getMillisecondCounterHiRes();
-    }
-}
-
 VkkorvixAudioProcessor::VkkorvixAudioProcessor()
 {
     // Notes 36 to 47 select patterns 1 to 12, notes 60 to 84 set the transpose (-12..+12).
@@ -60,8 +51,8 @@ VkkorvixAudioProcessor::VkkorvixAudioProcessor()
     sharedPresetName = presetNameValue.toString();
     sharedPresetFile = currentPresetFile;
 
-    // The initial values open no undo transaction; the message thread's poll starts here.
-    lastParameterChangeMs.store (-1.0);
+    // The initial values open no undo step; the message thread's poll starts here.
+    startUndoHistory();
     stopTimer (0);
     startTimer (pollTimerId, pollIntervalMs);
 }
@@ -182,13 +173,27 @@ void VkkorvixAudioProcessor::parameterValueChanged (int parameterIndex, float ne
         dispatchParameter (parameterIndex, param->convertFrom0to1 (juce::jlimit (0.0f, 1.0f, newValue)));
 }
 
-void VkkorvixAudioProcessor::parameterGestureChanged (int, bool) {}
+void VkkorvixAudioProcessor::parameterGestureChanged (int parameterIndex, bool gestureIsStarting)
+{
+    gestureChanged (parameterIndex, gestureIsStarting);
+}
 
 void VkkorvixAudioProcessor::dispatchParameter (int index, float newValue)
 {
     // Any thread, the audio thread among them: nothing here allocates or waits.
     if (! std::isfinite (newValue) || ! juce::isPositiveAndBelow (index, VkParams::count))
         return;
+
+    // On the message thread this runs inside the framework's lock of that parameter; setting
+    // other parameters from here would nest their locks in every order. A pattern change sets
+    // the recalled values from inside its own lock, in that one order.
+    const bool insideValueLock = index != VkParams::patternSnapshot && isMessageThreadContext();
+
+    if (insideValueLock)
+        ++insideValueListener;
+
+    // Before the change is carried out, so that a step it closes ends with what came before.
+    noteParameterChange();
 
     // The engine first, so that it holds the value before anything below. A REZA value goes to
     // the snapshots, which file it in the unit's record of the pattern it belongs to.
@@ -233,21 +238,8 @@ void VkkorvixAudioProcessor::dispatchParameter (int index, float newValue)
             break;
     }
 
-    // A change on the message thread more than 50 ms after the last one starts a new undo
-    // transaction itself (the framework records it right after this call), so the grouping
-    // holds even when the timer runs late. Changes elsewhere reach the undo manager only when
-    // the parameter tree catches up on the message thread.
-    const auto now = nowMs (undoClock);
-
-    if (isMessageThreadContext() && undoManager != nullptr && ! undoManager->isPerformingUndoRedo())
-    {
-        const auto last = lastParameterChangeMs.load();
-
-        if (last >= 0.0 && now - last >= undoGroupMs)
-            undoManager->beginNewTransaction();
-    }
-
-    lastParameterChangeMs.store (now);
+    if (insideValueLock)
+        --insideValueListener;
 }
 
 void VkkorvixAudioProcessor::requestScaleChange()
@@ -284,13 +276,16 @@ void VkkorvixAudioProcessor::processPendingWork()
         sharedPresetFile = currentPresetFile;
     }
 
-    showPatternChanges();
-
     if (scaleChangePending.load())
         applyScaleChange();
 
     drainIncomingNotes();
-    closeUndoTransactionIfDue();
+
+    // The history takes what it lacks before a step can close.
+    recordHistory();
+
+    if (undoSteps.closeIfDue())
+        closeUndoStep();
 }
 
 void VkkorvixAudioProcessor::drainIncomingNotes()
@@ -307,19 +302,6 @@ void VkkorvixAudioProcessor::drainIncomingNotes()
             setParameterNormalised (target.parameterIndex, target.normalisedValue);
         }
     }
-}
-
-void VkkorvixAudioProcessor::closeUndoTransactionIfDue()
-{
-    auto last = lastParameterChangeMs.load();
-    const auto now = nowMs (undoClock);
-
-    if (last < 0.0 || now - last < undoGroupMs)
-        return;
-
-    // A change that lands meanwhile keeps the transaction open for another 50 ms.
-    if (lastParameterChangeMs.compare_exchange_strong (last, -1.0))
-        undoManager->beginNewTransaction();
 }
 
 void VkkorvixAudioProcessor::writeUnitRecord (int pattern, int valueIndex, float plain) noexcept

@@ -19,8 +19,8 @@
     goes to the engine and to the pattern snapshots at once, by index, without allocating or
     waiting, and leaves everything that touches the parameter tree, the undo manager or a
     juce::Value to the message thread. A timer on the message thread (about every millisecond)
-    applies queued notes oldest first, shows what changed elsewhere, and closes the current undo
-    transaction 50 ms after the last parameter change. */
+    applies queued notes oldest first, shows what changed elsewhere, brings the undo history up
+    to date and closes its step 50 ms after the last parameter change (VkUndoSteps). */
 class VkkorvixAudioProcessor : public juce::AudioProcessor,
                                public VkParamBase,
                                public PluginSettingState,
@@ -89,8 +89,10 @@ public:
     void timerCallback (int timerId) override;
 
     /** Message thread: does what other threads left for it (queued notes, showing pattern
-        changes and scale changes made elsewhere, preset names of a restore, the end of an undo
-        transaction). The timer runs it about every millisecond. */
+        changes and scale changes made elsewhere, preset names of a restore, recording changes
+        in the undo history and closing its step). The timer runs it about every millisecond:
+        the undo history relies on it running within a few milliseconds of every parameter
+        change (VkUndoSteps::isOpen tells whether a step waits to close). */
     void processPendingWork();
 
     /** Whether a host asks for the engine's start sync: every host of the Cubase family. */
@@ -98,11 +100,6 @@ public:
 
     static constexpr int pollTimerId = 1;
     static constexpr int pollIntervalMs = 1;
-    static constexpr double undoGroupMs = 50.0;
-
-    /** The clock the undo grouping reads, in milliseconds; tests give it a clock of their own.
-        Set it before any parameter changes. */
-    std::function<double()> undoClock;
 
     std::unique_ptr<VkKorvix_MainEngine> engine;
     bool playHeadHandedOver = false;
@@ -119,15 +116,11 @@ private:
     void requestScaleChange();
     void applyScaleChange();
     void drainIncomingNotes();
-    void closeUndoTransactionIfDue();
     void applyPendingPresetNameAndFile();
 
     std::atomic<int> requestedRoot { 0 };
     std::atomic<int> requestedScale { 0 };
     std::atomic<bool> scaleChangePending { false };
-
-    // Time of the last parameter change in milliseconds, or -1 when no transaction is open.
-    std::atomic<double> lastParameterChangeMs { -1.0 };
 
     // Preset name and file of a restore made off the message thread, for the message thread;
     // and the message thread's copies of both, for a save made off the message thread.

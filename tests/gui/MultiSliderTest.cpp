@@ -1,12 +1,12 @@
 // The multi-slider's drag-across editing over a real processor: which column each routed event
-// edits, what the parameters' listeners hear (one complete gesture per held event), and the undo
-// steps that this gives.
+// edits, what the parameters' listeners hear (one gesture held across the drag), and the undo
+// step that this gives.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out): the target
 // column taken with < in place of <= (a press on a column's left edge edits the column before);
-// the columns not released after the press (the gesture stays open until the release); the
-// release routed as held; the row deciding "held" from the mouse source (synthetic events edit
-// nothing); moves routed as presses.
+// the release routed as held; the row deciding "held" from the mouse source (synthetic events
+// edit nothing); moves routed as presses; the columns bound with the tree's undo manager (each
+// column a step of its own).
 
 #include "PanelTestSupport.h"
 
@@ -60,18 +60,23 @@ namespace
     float valueAt (int y) { return juce::jlimit (0.0f, 1.0f, 1.0f - (float) (y - 9) / 60.0f); }
 }
 
-TEST_F (MultiSlider, EachHeldEventIsOneGestureOnTheColumnUnderThePointer)
+TEST_F (MultiSlider, TheColumnUnderThePointerIsHeldInOneGestureAcrossTheDrag)
 {
-    struct Case { Kind kind; int x; int y; int column; };
+    // Each event: the column it edits, and the column that it releases (-1 for none).
+    struct Case { Kind kind; int x; int y; int column; int released; };
     const Case cases[] = {
-        { Kind::down, 20, 24, 0 },    // the last pixel of column 0
-        { Kind::down, 21, 54, 1 },    // column 1 starts at 21
-        { Kind::down, 99, 24, 4 },    // right of the last column's start, inside the row
-        { Kind::drag, -5, 69, 0 },    // left of the row
-        { Kind::drag, 150, 9, 4 },    // right of the row
-        { Kind::drag, 59, 44, 3 },
-        { Kind::drag, 40, 12, 2 },
+        { Kind::down, 20, 24, 0, -1 },    // the last pixel of column 0
+        { Kind::drag, 21, 54, 1, 0 },     // column 1 starts at 21
+        { Kind::drag, 99, 24, 4, 1 },     // right of the last column's start, inside the row
+        { Kind::drag, -5, 69, 0, 4 },     // left of the row
+        { Kind::drag, 150, 9, 4, 0 },     // right of the row
+        { Kind::drag, 59, 44, 3, 4 },
+        { Kind::drag, 40, 12, 2, 3 },
+        { Kind::drag, 41, 30, 2, -1 },    // the same column: only its value
     };
+
+    int previous = -1;
+    int open = 0;   // gestures open on all columns together
 
     for (const auto& c : cases)
     {
@@ -81,27 +86,41 @@ TEST_F (MultiSlider, EachHeldEventIsOneGestureOnTheColumnUnderThePointer)
 
         for (int i = 0; i < 5; ++i)
         {
+            Events expected;
+
             if (i == c.column)
-                EXPECT_EQ (heard[(size_t) i]->events(), Events ({ "begin", paneltest::valueEvent (valueAt (c.y)), "end" }));
-            else
-                EXPECT_TRUE (heard[(size_t) i]->events().empty()) << "column " << i;
+                expected = c.column == previous ? Events ({ paneltest::valueEvent (valueAt (c.y)) })
+                                                : Events ({ "begin", paneltest::valueEvent (valueAt (c.y)) });
+            else if (i == c.released)
+                expected = { "end" };
+
+            EXPECT_EQ (heard[(size_t) i]->events(), expected) << "column " << i;
         }
+
+        // One gesture is open across the drag.
+        for (auto& h : heard)
+            open += h->openGestures();
+        EXPECT_EQ (open, 1);
+
         EXPECT_NEAR (row.columns[(size_t) c.column].getValue(), valueAt (c.y), 1e-6);
         EXPECT_EQ (row.mouseX, c.x);
         EXPECT_EQ (row.mouseY, c.y);
+        previous = c.column;
     }
 
-    // The release, moves, enters and exits edit nothing and leave no gesture open.
+    // The release ends the gesture; moves, enters and exits edit nothing and open none.
     clearHeard();
     send (Kind::up, 30, 60);
+    EXPECT_EQ (heard[2]->events(), Events ({ "end" }));
     send (Kind::move, 50, 70);
     send (Kind::enter, 10, 20);
     send (Kind::exit, 130, 20);
     for (int i = 0; i < 5; ++i)
     {
-        EXPECT_TRUE (heard[(size_t) i]->events().empty()) << i;
-        EXPECT_EQ (heard[(size_t) i]->openGestures(), 0) << i;
+        EXPECT_EQ (heard[(size_t) i]->events().size(), i == 2 ? 1u : 0u) << i;
+        open += heard[(size_t) i]->openGestures();
     }
+    EXPECT_EQ (open, 0);
 }
 
 TEST_F (MultiSlider, OneColumnTakesEveryPress)
@@ -114,55 +133,52 @@ TEST_F (MultiSlider, OneColumnTakesEveryPress)
     for (const auto x : { -20, 0, 50, 99, 400 })
     {
         prob.clear();
-        const auto e = paneltest::mouseEvent (single, { (float) x, 39.0f }, true);
-        single.mouseDown (e);
+        single.mouseDown (paneltest::mouseEvent (single, { (float) x, 39.0f }, true));
+        single.mouseUp (paneltest::mouseEvent (single, { (float) x, 39.0f }, false));
         EXPECT_EQ (prob.events(), Events ({ "begin", paneltest::valueEvent (0.5f), "end" })) << x;
         EXPECT_NEAR (single.columns[0].getValue(), 0.5, 1e-6) << x;
         single.columns[0].setValue (0.9, juce::sendNotificationSync);
     }
 }
 
-// The attachments begin an undo transaction at every gesture, and the parameter tree records a
-// value when it flushes its parameters (on a timer, every 20 ms while values change, up to
-// 500 ms when idle). So each routed event that the tree flushes before the next one is its own
-// undo step; events between two flushes share one.
-TEST_F (MultiSlider, EachRoutedEventIsItsOwnUndoStepOnceTheTreeHasItsValue)
+// The row's press begins the undo step and the drag keeps it open, also while the pointer
+// rests longer than the 50 ms that close a step, and while the parameter tree's own timer
+// flushes values: one drag, one undo step. The next drag is a step of its own, however soon.
+TEST_F (MultiSlider, OneDragAcrossTheRowIsOneUndoStep)
 {
     auto& undo = *processor->undoManager;
-    const auto recorded = [this] (const char* id) {
-        return paneltest::pumpUntil ([this, id] {
-            return (float) (double) tree().getParameterAsValue (id).getValue() == plain (id);
-        });
-    };
-    const auto undoOnce = [&] {
-        ASSERT_TRUE (undo.canUndo());
-        undo.undo();
-        paneltest::pumpPending();
-    };
 
-    send (Kind::down, 5, 24);    // column 0: 0.75
-    ASSERT_TRUE (recorded ("reza_stepbehave1"));
-    send (Kind::drag, 6, 54);    // column 0: 0.25
-    ASSERT_TRUE (recorded ("reza_stepbehave1"));
-    send (Kind::drag, 30, 9);    // column 1: 1.0
-    send (Kind::up, 30, 9);
-    ASSERT_TRUE (recorded ("reza_stepbehave2"));
+    // Edits the user made before, in a step of their own.
+    setPlain ("reza_stepbehave4", 0.25f);
+    vktest::runMessageLoop (120);
 
-    undoOnce();
-    EXPECT_EQ (plain ("reza_stepbehave2"), 0.5f);
+    send (Kind::down, 5, 24);     // column 0: 0.75
+    vktest::runMessageLoop (30);
+    send (Kind::drag, 6, 54);     // column 0: 0.25
+    vktest::runMessageLoop (120);   // resting, past a flush
+    send (Kind::drag, 30, 9);     // column 1: 1.0
+    vktest::runMessageLoop (30);
+    send (Kind::drag, 90, 69);    // column 4: 0.0
+    send (Kind::up, 90, 69);
+    vktest::runMessageLoop (30);
+
+    send (Kind::down, 50, 9);     // column 2, at once: a drag of its own
+    send (Kind::up, 50, 9);
+    vktest::runMessageLoop (120);
+
+    processor->undoStep();
+    EXPECT_EQ (plain ("reza_stepbehave3"), 0.5f);
     EXPECT_EQ (plain ("reza_stepbehave1"), 0.25f);
-    undoOnce();
-    EXPECT_EQ (plain ("reza_stepbehave1"), 0.75f);
-    undoOnce();
+
+    processor->undoStep();
     EXPECT_EQ (plain ("reza_stepbehave1"), 0.5f);
+    EXPECT_EQ (plain ("reza_stepbehave2"), 0.5f);
+    EXPECT_EQ (plain ("reza_stepbehave5"), 0.5f);
+    EXPECT_EQ (plain ("reza_stepbehave4"), 0.25f);
     EXPECT_TRUE (paneltest::pumpUntil ([&] { return std::abs (row.columns[0].getValue() - 0.5) < 1e-6; }));
 
-    // Two events before the tree catches up: one step.
-    send (Kind::down, 5, 24);
-    send (Kind::drag, 50, 54);   // column 2
-    ASSERT_TRUE (recorded ("reza_stepbehave1"));
-    ASSERT_TRUE (recorded ("reza_stepbehave3"));
-    undoOnce();
-    EXPECT_EQ (plain ("reza_stepbehave1"), 0.5f);
-    EXPECT_EQ (plain ("reza_stepbehave3"), 0.5f);
+    ASSERT_TRUE (undo.canUndo());
+    processor->undoStep();
+    EXPECT_EQ (plain ("reza_stepbehave4"), 0.5f);
+    EXPECT_FALSE (undo.canUndo());
 }

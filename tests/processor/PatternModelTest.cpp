@@ -92,9 +92,10 @@ TEST (PatternModel, CommandsLeftWhileItIsHeldWaitForNothingAndFollowInOrder)
     EXPECT_EQ (out.records[7][0], 0.75f);
 }
 
-// A select, a value and a follow from another thread, against a restore held here: they come
-// after the restore, and the follow (an undo's move) neither stores nor recalls.
-TEST (PatternModel, InstallIsOneStepAndFollowOnlyMovesThePattern)
+// A select and a value from another thread, against a restore held here: they come after the
+// restore. The changes of the snapshots since the last step was taken are one step, with the
+// model as it was before the first of them; a value alone is no step.
+TEST (PatternModel, InstallIsOneStepAndAStepKeepsTheModelBeforeIt)
 {
     RecordingOutputs out;
     VkPatternModel model (out, filled (0.5f));
@@ -107,30 +108,30 @@ TEST (PatternModel, InstallIsOneStepAndFollowOnlyMovesThePattern)
     restored.live = filled (0.9f);
     restored.current = 2;
 
+    model.setValue (3, 0.25f);
+
     {
         const VkPatternModel::Scope hold (model, true);
+        VkPatternModel::State before;
+        EXPECT_FALSE (model.takeStep (before));
+
         std::thread host ([&] { model.select (4); });
         host.join();
         model.install (restored);
         EXPECT_EQ (model.getState().current, 2);
     }
 
-    {
-        const VkPatternModel::Scope hold (model, true);
-        EXPECT_EQ (model.getState().current, 4);
-        EXPECT_EQ (model.getState().rows[2], filled (0.9f));   // the restored values, stored when left
-        EXPECT_EQ (model.getState().live, filled (4.0f / 16.0f));
-    }
-
-    model.setValue (5, 0.125f);
-    model.follow (9);
-
     const VkPatternModel::Scope hold (model, true);
-    EXPECT_EQ (model.getState().current, 9);
-    EXPECT_EQ (model.getState().rows[4], filled (4.0f / 16.0f));
-    EXPECT_EQ (model.getState().live[5], 0.125f);
-    EXPECT_EQ (out.records[4], filled (4.0f / 16.0f));   // the pattern left plays its snapshot
-    EXPECT_EQ (out.records[9][5], 0.125f);               // the one followed plays the values shown
+    EXPECT_EQ (model.getState().current, 4);
+    EXPECT_EQ (model.getState().rows[2], filled (0.9f));   // the restored values, stored when left
+    EXPECT_EQ (model.getState().live, filled (4.0f / 16.0f));
+
+    VkPatternModel::State before;
+    ASSERT_TRUE (model.takeStep (before));
+    EXPECT_EQ (before.current, 0);
+    EXPECT_EQ (before.live[3], 0.25f);
+    EXPECT_EQ (before.rows[4], filled (0.5f));
+    EXPECT_FALSE (model.takeStep (before));
 }
 
 TEST (PatternModel, AnOverflowingQueueBringsTheModelBackInLineWithTheParameters)
@@ -216,4 +217,26 @@ TEST (PatternModel, ManyThreadsCommandsAreCarriedOutOnceEachInOrder)
 
         EXPECT_EQ (model.getState().live[(size_t) t], 1.0f);
     }
+}
+
+// A value the parameter does not show already (a recall came between the parameter's change and
+// its command) is shown silently, so it is announced like a recall; one the parameter shows is
+// not.
+TEST (PatternModel, AValueThatTheParameterDoesNotShowIsAnnounced)
+{
+    RecordingOutputs out;
+    VkPatternModel model (out, filled (0.5f));
+
+    {
+        const VkPatternModel::Scope hold (model, true);
+        model.select (3);
+        model.takeValuesToAnnounce();
+
+        std::thread host ([&] { model.setValue (1, 0.25f); model.setValue (2, 0.5f); });
+        host.join();
+    }
+
+    const VkPatternModel::Scope hold (model, true);
+    EXPECT_EQ (out.parameters[1], 0.25f);
+    EXPECT_EQ (model.takeValuesToAnnounce(), juce::uint32 (1) << 1);
 }

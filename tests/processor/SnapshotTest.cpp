@@ -314,3 +314,126 @@ TEST (Snapshots, TwoInstancesDoNotAffectEachOther)
     EXPECT_EQ (a.engine->getTranspose(), 12);
     EXPECT_EQ (b.engine->getTranspose(), 0);
 }
+
+// When the parameter tree's own timer is the first on the message thread to see a host's
+// pattern change (the processor's poll held up), the change goes into the history with its
+// recall at once, in a step that closes; undo and redo then move the pattern and its values
+// together, and the edit before the change stays a step of its own.
+TEST (Snapshots, APatternChangeTheTreesTimerSeesFirstIsOneClosedStepWithItsRecall)
+{
+    VkkorvixAudioProcessor p;
+    double now = 1000.0;
+    p.undoClock = [&now] { return now; };
+
+    p.setParameterNormalised (pitch0, 3.0f / 12.0f);
+    now += 100.0;
+
+    p.stopTimer (VkkorvixAudioProcessor::pollTimerId);
+    std::thread host ([&] { p.parameters->getParameter ("pattern_snapshot")->setValueNotifyingHost (2.0f / 11.0f); });
+    host.join();
+
+    const auto index = p.parameters->state.getChildWithProperty ("id", "pattern_snapshot");
+    ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return (double) index.getProperty ("value") == 2.0; }));
+    EXPECT_EQ (p.currentPattern, 2);
+    now += 100.0;
+    p.startTimer (VkkorvixAudioProcessor::pollTimerId, VkkorvixAudioProcessor::pollIntervalMs);
+    vktest::runMessageLoop (5);
+
+    p.setParameterNormalised (prob, 0.5f);   // on pattern 2, a step of its own
+    now += 100.0;
+    vktest::runMessageLoop (5);
+
+    p.undoStep();
+    EXPECT_FLOAT_EQ (value (p, prob), 1.0f);
+    EXPECT_EQ (p.engine->getPatternIndex(), 2);
+
+    p.undoStep();
+    EXPECT_EQ (p.engine->getPatternIndex(), 0);
+    EXPECT_FLOAT_EQ (value (p, pitch0), 3.0f / 12.0f);
+    EXPECT_EQ (unitRecord (p, 2).pitches[0], 0);
+
+    p.undoStep();
+    EXPECT_FLOAT_EQ (value (p, pitch0), 0.0f);
+    EXPECT_FALSE (p.undoManager->canUndo());
+
+    p.redoStep();
+    p.redoStep();
+    EXPECT_EQ (p.engine->getPatternIndex(), 2);
+    EXPECT_FLOAT_EQ (value (p, pitch0), 0.0f);
+    EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), 3.0f / 12.0f);
+    EXPECT_EQ (unitRecord (p, 0).pitches[0], 3);
+}
+
+// However the pattern changes (an incoming note, a host's thread, the message thread as the
+// editor's Initialize sets it, a preset loaded), the change is one step with its recall: undo
+// brings back the pattern left with its own values and every snapshot as it was, redo the
+// pattern chosen with its own.
+TEST (Snapshots, EveryWayOfChangingThePatternIsUndoneAndRedoneWithItsValues)
+{
+    struct Case { const char* name; std::function<void (vktest::Rig&)> change; float pitchAfter; float snapshot0After; };
+
+    const auto pattern2 = [] (VkkorvixAudioProcessor& p) { return p.engine->getPatternIndex() == 2; };
+
+    const Case cases[] = {
+        { "incoming note", [&] (vktest::Rig& rig)
+          {
+              juce::MidiBuffer note;
+              note.addEvent (juce::MidiMessage::noteOn (1, 38, (juce::uint8) 100), 0);
+              rig.block (note);
+              ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return pattern2 (*rig.processor); }));
+          }, 9.0f / 12.0f, 3.0f / 12.0f },
+        { "host thread", [&] (vktest::Rig& rig)
+          {
+              std::thread host ([&] { rig.processor->parameters->getParameter ("pattern_snapshot")->setValueNotifyingHost (2.0f / 11.0f); });
+              host.join();
+          }, 9.0f / 12.0f, 3.0f / 12.0f },
+        { "message thread", [&] (vktest::Rig& rig) { selectPattern (*rig.processor, 2); }, 9.0f / 12.0f, 3.0f / 12.0f },
+        { "preset", [&] (vktest::Rig& rig)
+          {
+              // A document with pattern 3 current holding 7, and default snapshots.
+              VkkorvixAudioProcessor other;
+              selectPattern (other, 2);
+              other.setParameterNormalised (pitch0, 7.0f / 12.0f);
+              rig.processor->readStateXml (other.createStateXml().get());
+          }, 7.0f / 12.0f, 0.0f },
+    };
+
+    // With the message thread's poll running between the changes, and without it (a busy
+    // message thread: the next change or the undo itself then closes the step).
+    for (const bool pollRuns : { true, false })
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.name) + (pollRuns ? "" : ", no poll"));
+        vktest::Rig rig;
+        auto& p = *rig.processor;
+        double now = 1000.0;
+        p.undoClock = [&now] { return now; };
+        const auto settle = [&] { now += 100.0; vktest::runMessageLoop (pollRuns ? 5 : 0); };
+
+        p.setParameterNormalised (VkParams::midiInput, 1.0f);
+        selectPattern (p, 2);
+        p.setParameterNormalised (pitch0, 9.0f / 12.0f);
+        settle();
+        selectPattern (p, 0);
+        p.setParameterNormalised (pitch0, 3.0f / 12.0f);
+        settle();
+
+        c.change (rig);
+        settle();
+        ASSERT_EQ (p.engine->getPatternIndex(), 2);
+        EXPECT_FLOAT_EQ (value (p, pitch0), c.pitchAfter);
+
+        p.undoStep();
+        EXPECT_EQ (p.engine->getPatternIndex(), 0);
+        EXPECT_FLOAT_EQ (value (p, pitch0), 3.0f / 12.0f);
+        EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 2, pitch0), 9.0f / 12.0f);
+        EXPECT_EQ (unitRecord (p, 0).pitches[0], 3);
+        EXPECT_EQ (unitRecord (p, 2).pitches[0], 9);
+
+        p.redoStep();
+        EXPECT_EQ (p.engine->getPatternIndex(), 2);
+        EXPECT_FLOAT_EQ (value (p, pitch0), c.pitchAfter);
+        EXPECT_FLOAT_EQ (vktest::snapshotValue (p, 0, pitch0), c.snapshot0After);
+        EXPECT_EQ (unitRecord (p, 2).pitches[0], juce::roundToInt (c.pitchAfter * 12.0f));
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+#include <atomic>
+#include <functional>
+
+/** Where the steps of the undo history begin and end: the one place of the rule.
+
+    Parameter changes that follow one another within 50 ms form one step. A step closes 50 ms
+    after its last change, but never while a control of the editor holds a gesture open (a knob,
+    number box or multi-slider drag): a drag is one step however long the pointer rests. A
+    gesture's own start begins a step: the attachments, and the multi-slider row at its press,
+    begin a transaction of the undo manager themselves.
+
+    This class only decides; the parameter layer closes the step (it records what the history
+    still lacks, then begins a new transaction of the undo manager), on the message thread. A
+    step is closed in one of two ways:
+    - by the next change, when it comes 50 ms or more after the last one (noteChange says so);
+    - by the message thread's poll, once the last change is 50 ms old (closeIfDue). So the poll
+      must run while a step is open (isOpen), and the close is exact to one poll interval.
+
+    Changes are noted on any thread; gestures on the message thread only. */
+class VkUndoSteps
+{
+public:
+    static constexpr double groupMs = 50.0;
+
+    /** The clock, in milliseconds, read on any thread; the framework's high-resolution counter
+        unless set. Tests set their own before any parameter changes. */
+    explicit VkUndoSteps (const std::function<double()>& clock);
+
+    /** Any thread: a change now. True when a step is open, its last change is 50 ms old or
+        older and no gesture is open: the step closes before this change is recorded. */
+    bool noteChange() noexcept;
+
+    /** Message thread: true once when the open step's last change is 50 ms old and no gesture is
+        open; the step counts as closed from then. */
+    bool closeIfDue() noexcept;
+
+    /** No step open (after the constructor's initial values). */
+    void reset() noexcept             { lastChangeMs = -1.0; }
+
+    /** Whether a change has come since the step last closed. */
+    bool isOpen() const noexcept      { return lastChangeMs.load() >= 0.0; }
+
+    /** Message thread: a control began or ended a gesture on the parameter of this index. */
+    void gestureChanged (int parameterIndex, bool starting) noexcept;
+
+    /** Message thread: the controls went away (an editor closed mid-drag never ends its
+        gesture). */
+    void endAllGestures() noexcept;
+
+private:
+    double now() const;
+
+    const std::function<double()>& clock;
+    std::atomic<double> lastChangeMs { -1.0 };
+    std::array<bool, 64> gestures {};            // message thread only
+    std::atomic<bool> gestureOpen { false };
+
+    JUCE_DECLARE_NON_COPYABLE (VkUndoSteps)
+};

@@ -24,6 +24,7 @@ VkkorvixAudioProcessor::VkkorvixAudioProcessor()
 
     // The engine exists before the first parameter, so every initial value reaches it.
     engine = std::make_unique<VkKorvix_MainEngine>();
+    engine->leaveDisplayToOwner();   // the poll publishes them
     VkKorvix_MainEngine::reserveMidiBuffer (generatedMidi);
 
     parameters = std::make_unique<juce::AudioProcessorValueTreeState> (*this, undoManager.get());
@@ -269,8 +270,25 @@ void VkkorvixAudioProcessor::applyScaleChange()
 
 void VkkorvixAudioProcessor::timerCallback (int timerId)
 {
-    if (timerId == pollTimerId)
-        processPendingWork();
+    if (timerId != pollTimerId)
+        return;
+
+    processPendingWork();
+    scheduleNextPoll();
+}
+
+void VkkorvixAudioProcessor::scheduleNextPoll()
+{
+    // An open transaction is due to close 50 ms after the last change: the poll comes back then
+    // (the last change may have come from another thread, which cannot restart the timer).
+    int interval = pollIntervalMs;
+    const auto last = lastParameterChangeMs.load();
+
+    if (last >= 0.0)
+        interval = (int) juce::jlimit (1.0, (double) pollIntervalMs, std::ceil (last + undoGroupMs - nowMs (undoClock)));
+
+    if (getTimerInterval (pollTimerId) != interval)
+        startTimer (pollTimerId, interval);
 }
 
 void VkkorvixAudioProcessor::processPendingWork()
@@ -291,6 +309,7 @@ void VkkorvixAudioProcessor::processPendingWork()
 
     drainIncomingNotes();
     closeUndoTransactionIfDue();
+    engine->publishDisplayValues();
 }
 
 void VkkorvixAudioProcessor::drainIncomingNotes()

@@ -18,9 +18,10 @@
     (the audio thread too, in hosts that automate there), as a listener of each parameter: it
     goes to the engine and to the pattern snapshots at once, by index, without allocating or
     waiting, and leaves everything that touches the parameter tree, the undo manager or a
-    juce::Value to the message thread. A timer on the message thread (about every millisecond)
-    applies queued notes oldest first, shows what changed elsewhere, and closes the current undo
-    transaction 50 ms after the last parameter change. */
+    juce::Value to the message thread. A poll on the message thread (every 20 ms) applies queued
+    notes oldest first, shows what changed elsewhere and publishes the engine's display values;
+    while an undo transaction is open it also comes back the moment the transaction is due to
+    close, 50 ms after the last parameter change. */
 class VkkorvixAudioProcessor : public juce::AudioProcessor,
                                public VkParamBase,
                                public PluginSettingState,
@@ -88,14 +89,18 @@ public:
 
     /** Message thread: does what other threads left for it (queued notes, showing pattern
         changes and scale changes made elsewhere, preset names of a restore, the end of an undo
-        transaction). The timer runs it about every millisecond. */
+        transaction, the engine's display values). The poll runs it. */
     void processPendingWork();
 
     /** Whether a host asks for the engine's start sync: every host of the Cubase family. */
     static bool wantsStartSync (const juce::PluginHostType& host);
 
+    // Other threads cannot wake the message thread (the audio thread may not even post), so it
+    // looks for their work itself: often enough that a note's pattern change is prompt and the
+    // editor's played step moves smoothly, seldom enough that an idle instance costs next to
+    // nothing.
     static constexpr int pollTimerId = 1;
-    static constexpr int pollIntervalMs = 1;
+    static constexpr int pollIntervalMs = 20;
     static constexpr double undoGroupMs = 50.0;
 
     /** The clock the undo grouping reads, in milliseconds; tests give it a clock of their own.
@@ -118,6 +123,7 @@ private:
     void applyScaleChange();
     void drainIncomingNotes();
     void closeUndoTransactionIfDue();
+    void scheduleNextPoll();
     void applyPendingPresetNameAndFile();
 
     std::atomic<int> requestedRoot { 0 };

@@ -34,6 +34,7 @@ namespace
         "  --events                print every MIDI event received instead of notes\n"
         "  --editor                show the plug-in's window while playing, in real time (needs\n"
         "                          an X display; with --bars 0 the window stays 10 seconds)\n"
+        "  --realtime              play at the pace of the wall clock without a window\n"
         "  --quiet                 print no notes\n";
 
     struct IncomingNote { double beat; int note; int velocity; };
@@ -42,7 +43,7 @@ namespace
     struct Options
     {
         std::string plugin;
-        bool info = false, listParams = false, events = false, quiet = false, editor = false;
+        bool info = false, listParams = false, events = false, quiet = false, editor = false, realtime = false;
         double rate = 44100.0, tempo = 120.0, start = 0.0;
         int block = 512;
         double bars = 4.0;
@@ -89,6 +90,7 @@ namespace
             else if (a == "--events")                   o.events = true;
             else if (a == "--quiet")                    o.quiet = true;
             else if (a == "--editor")                   o.editor = true;
+            else if (a == "--realtime")                 o.realtime = true;
             else if (a == "--rate")                     o.rate = toNumber (next(), "sample rate");
             else if (a == "--block")                    o.block = (int) toNumber (next(), "block size");
             else if (a == "--tempo")                    o.tempo = toNumber (next(), "tempo");
@@ -199,7 +201,7 @@ namespace
                 std::this_thread::sleep_for (std::chrono::milliseconds (20));
 
             // With a window to watch, the blocks come at the pace of the wall clock.
-            if (o.editor)
+            if (o.editor || o.realtime)
                 std::this_thread::sleep_until (started + std::chrono::microseconds ((std::int64_t) ((double) done * 1.0e6 / o.rate)));
         }
     }

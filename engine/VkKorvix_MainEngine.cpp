@@ -333,6 +333,11 @@ void VkKorvix_MainEngine::publishDisplayValues()
     chainPositionValue = publishedChainPosition.load();
 }
 
+void VkKorvix_MainEngine::leaveDisplayToOwner()
+{
+    stopTimer();
+}
+
 void VkKorvix_MainEngine::timerCallback()
 {
     publishDisplayValues();

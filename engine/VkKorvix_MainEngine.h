@@ -32,7 +32,7 @@ public:
 //
 // Threads: generateBlock runs on the audio thread; setParameterById on whichever thread changes
 // a parameter; the two display values are set on the message thread only (by the engine's
-// timer, or by publishDisplayValues).
+// timer or its owner's, through publishDisplayValues).
 class VkKorvix_MainEngine : public VkProcBase,
                             private juce::Timer
 {
@@ -72,6 +72,10 @@ public:
 
     // Message thread: sets the display values from the numbers the audio thread published.
     void publishDisplayValues();
+
+    // For an owner that publishes the display values from a timer of its own: the engine's timer
+    // stops, and one wake-up of the message thread serves both.
+    void leaveDisplayToOwner();
 
     // Display values: the played REZA node (0..6) and the chain position. Message thread only.
     juce::Value playedStepValue;

@@ -59,6 +59,8 @@ VkkorvixAudioProcessorEditor::VkkorvixAudioProcessorEditor (VkkorvixAudioProcess
     // The layout started the timer that saves the size: opening the window writes nothing.
     stopTimer (sizeTimerId);
     stopTimer (unusedTimerId);
+
+    ownerProcessor.editorOpened();
 }
 
 VkkorvixAudioProcessorEditor::~VkkorvixAudioProcessorEditor()
@@ -77,6 +79,7 @@ VkkorvixAudioProcessorEditor::~VkkorvixAudioProcessorEditor()
 
     // A drag cut short by the closing never ends its gesture; the undo steps must close again.
     ownerProcessor.undoSteps.endAllGestures();
+    ownerProcessor.editorClosed();
 
     // The host may close the window within 500 ms of the user's last resize: saved now, not lost.
     if (isTimerRunning (sizeTimerId))

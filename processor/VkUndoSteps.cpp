@@ -30,6 +30,16 @@ bool VkUndoSteps::closeIfDue() noexcept
     return lastChangeMs.compare_exchange_strong (last, -1.0);
 }
 
+double VkUndoSteps::msUntilDue() const noexcept
+{
+    const auto last = lastChangeMs.load();
+
+    if (last < 0.0 || gestureOpen.load())
+        return -1.0;
+
+    return std::max (0.0, last + groupMs - now());
+}
+
 void VkUndoSteps::gestureChanged (int parameterIndex, bool starting) noexcept
 {
     if (! juce::isPositiveAndBelow (parameterIndex, (int) gestures.size()))

@@ -39,6 +39,10 @@ public:
         open; the step counts as closed from then. */
     bool closeIfDue() noexcept;
 
+    /** Milliseconds until the open step is due to close (0 when it is due), or -1 while no step
+        is open or a gesture holds it: when the poll must come back. */
+    double msUntilDue() const noexcept;
+
     /** No step open (after the constructor's initial values). */
     void reset() noexcept             { lastChangeMs = -1.0; }
 

@@ -15,6 +15,7 @@ VkkorvixAudioProcessor::VkkorvixAudioProcessor()
 
     // The engine exists before the first parameter, so every initial value reaches it.
     engine = std::make_unique<VkKorvix_MainEngine>();
+    engine->leaveDisplayToOwner();   // the poll publishes them
     VkKorvix_MainEngine::reserveMidiBuffer (generatedMidi);
 
     parameters = std::make_unique<juce::AudioProcessorValueTreeState> (*this, undoManager.get());
@@ -261,8 +262,41 @@ void VkkorvixAudioProcessor::applyScaleChange()
 
 void VkkorvixAudioProcessor::timerCallback (int timerId)
 {
-    if (timerId == pollTimerId)
-        processPendingWork();
+    if (timerId != pollTimerId)
+        return;
+
+    processPendingWork();
+    scheduleNextPoll();
+}
+
+void VkkorvixAudioProcessor::editorOpened()
+{
+    ++openEditors;
+    scheduleNextPoll();
+}
+
+void VkkorvixAudioProcessor::editorClosed()
+{
+    openEditors = juce::jmax (0, openEditors - 1);
+    scheduleNextPoll();
+}
+
+void VkkorvixAudioProcessor::scheduleNextPoll()
+{
+    // With the editor open, the user can undo, redo or click a pattern within milliseconds of a
+    // change made elsewhere, and the history has to have caught up by then: the poll runs every
+    // millisecond. With it closed nothing answers that fast: every 20 ms, and back the moment an
+    // open undo step is due to close (the last change may have come from another thread, which
+    // cannot restart the timer).
+    int interval = pollIntervalMs;
+
+    if (openEditors > 0)
+        interval = editorPollIntervalMs;
+    else if (const auto due = undoSteps.msUntilDue(); due >= 0.0)
+        interval = (int) juce::jlimit (1.0, (double) pollIntervalMs, std::ceil (due));
+
+    if (getTimerInterval (pollTimerId) != interval)
+        startTimer (pollTimerId, interval);
 }
 
 void VkkorvixAudioProcessor::processPendingWork()
@@ -286,6 +320,8 @@ void VkkorvixAudioProcessor::processPendingWork()
 
     if (undoSteps.closeIfDue())
         closeUndoStep();
+
+    engine->publishDisplayValues();
 }
 
 void VkkorvixAudioProcessor::drainIncomingNotes()

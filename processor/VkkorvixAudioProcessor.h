@@ -18,9 +18,10 @@
     (the audio thread too, in hosts that automate there), as a listener of each parameter: it
     goes to the engine and to the pattern snapshots at once, by index, without allocating or
     waiting, and leaves everything that touches the parameter tree, the undo manager or a
-    juce::Value to the message thread. A timer on the message thread (about every millisecond)
-    applies queued notes oldest first, shows what changed elsewhere, brings the undo history up
-    to date and closes its step 50 ms after the last parameter change (VkUndoSteps). */
+    juce::Value to the message thread. A poll on the message thread (every 20 ms, every
+    millisecond while the editor is open) applies queued notes oldest first, shows what changed elsewhere, publishes the engine's display values and
+    brings the undo history up to date; while an undo step is open it also comes back the moment
+    the step is due to close, 50 ms after the last parameter change (VkUndoSteps). */
 class VkkorvixAudioProcessor : public juce::AudioProcessor,
                                public VkParamBase,
                                public PluginSettingState,
@@ -90,16 +91,28 @@ public:
 
     /** Message thread: does what other threads left for it (queued notes, showing pattern
         changes and scale changes made elsewhere, preset names of a restore, recording changes
-        in the undo history and closing its step). The timer runs it about every millisecond:
-        the undo history relies on it running within a few milliseconds of every parameter
-        change (VkUndoSteps::isOpen tells whether a step waits to close). */
+        in the undo history and closing its step, the engine's display values). The poll runs it
+        every 20 ms (every millisecond while the editor is open), and at the moment an open undo
+        step is due to close. */
     void processPendingWork();
+
+    /** Message thread: the editor opened or closed; while one is open the poll runs every
+        millisecond. */
+    void editorOpened();
+    void editorClosed();
 
     /** Whether a host asks for the engine's start sync: every host of the Cubase family. */
     static bool wantsStartSync (const juce::PluginHostType& host);
 
+    // Other threads cannot wake the message thread (the audio thread may not even post), so it
+    // looks for their work itself: often enough that a note's pattern change is prompt and the
+    // editor's played step moves smoothly, seldom enough that an instance without its editor
+    // costs next to nothing. While the editor is open the user can undo or click within
+    // milliseconds of a change from elsewhere, and the history must have it by then.
     static constexpr int pollTimerId = 1;
-    static constexpr int pollIntervalMs = 1;
+    static constexpr int pollIntervalMs = 20;
+    static constexpr int editorPollIntervalMs = 1;
+    int openEditors = 0;   // message thread only
 
     std::unique_ptr<VkKorvix_MainEngine> engine;
     bool playHeadHandedOver = false;
@@ -116,6 +129,7 @@ private:
     void requestScaleChange();
     void applyScaleChange();
     void drainIncomingNotes();
+    void scheduleNextPoll();
     void applyPendingPresetNameAndFile();
 
     std::atomic<int> requestedRoot { 0 };

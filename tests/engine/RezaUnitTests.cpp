@@ -1,3 +1,4 @@
+#include "ScaleRows.h"
 #include "VkKorvix_MainEngine.h"
 
 #include <gtest/gtest.h>
@@ -477,6 +478,35 @@ TEST (RezaUnit, PitchQuantisingTransposeAndOctaves)
         const auto m = UnitRig::ons (rig.block (true, 0));
         ASSERT_EQ (m.size(), 1u);
         EXPECT_EQ (m[0].note, c.note) << "root " << c.root << " scale " << c.scale << " pitch " << c.pitch;
+    }
+}
+
+// Every knob position in every scale on several roots: the pitch, taken as semitones above 48,
+// goes down by the root, its interval class goes through the scale's table, the root comes back.
+// Roots other than C matter: there the table of pitch classes in the key gives other notes.
+TEST (RezaUnit, EveryPitchInEveryScaleOnSeveralRootsLandsOnTheScaleToneOfItsOctave)
+{
+    for (const int root : { 0, 2, 5, 7, 11 })
+    {
+        for (int scale = 0; scale < (int) vktest::scaleRows.size(); ++scale)
+        {
+            UnitRig rig;
+            rig.scales.rootNote = root;
+            rig.scales.scaleIndex = scale;
+            rig.scales.rebuildNoteMaps();
+
+            for (int pitch = 0; pitch <= 12; ++pitch)
+            {
+                rig.setAllPitches ((float) pitch);
+                const int p = pitch + 48 - root;
+                const int expected = p - p % 12 + vktest::scaleRows[(size_t) scale].intervals[(size_t) (p % 12)] + root;
+
+                const auto m = UnitRig::ons (rig.block (true, 0));
+                ASSERT_EQ (m.size(), 1u);
+                EXPECT_EQ (m[0].note, expected) << "root " << root << ", " << vktest::scaleRows[(size_t) scale].name
+                                                << ", pitch " << pitch;
+            }
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 // without the map; the map parsed without its missing pairs reading as 0 → 0; the played step
 // not clamped above (the test aborts); the released LED set back to the initial colour; the
 // disabled panel still following; the container not forwarding a new scale-notes text; "rnd_"
-// and "rst_" swapped; a column wearing the knob look.
+// and "rst_" swapped; a column wearing the knob look; a knob's own change not renaming its note.
 
 #include "PanelTestSupport.h"
 
@@ -176,6 +176,10 @@ TEST_F (RezaPage, NoteNamesFollowTheScaleNotesText)
         return shown;
     };
 
+    // The units' first update, from the scale text, is delivered first: every name below must
+    // come from a change of the knob itself.
+    paneltest::pumpPending();
+
     // Chromatic: every knob names its own pitch class.
     const float pitches[] = { 0, 1, 3, 12, 6, 11, 4 };
     for (int i = 0; i < 7; ++i)
@@ -193,6 +197,12 @@ TEST_F (RezaPage, NoteNamesFollowTheScaleNotesText)
     EXPECT_TRUE (paneltest::pumpUntil ([&] { return names() == juce::StringArray ({ "C", "C", "D", "C", "F", "B", "E" }); }))
         << names().joinIntoString (" ");
 
+    // A drag of a knob, once the scale's own update is through: 8 is G in C major.
+    paneltest::pumpPending();
+    units[4].knob.setValue (8.0, juce::sendNotificationSync);
+    EXPECT_TRUE (paneltest::pumpUntil ([&] { return units[4].noteLabel.getText() == "G"; })) << units[4].noteLabel.getText();
+    EXPECT_EQ (plain ("reza_pitch_step4"), 8.0f);
+
     // A text with a single pair: 5 goes to 7, each missing pair reads as 0 → 0, the rest stays.
     auto& unit = units[6];
     unit.parseNoteMap ("0_11_1_9_2_2_3_3_4_4_5_5_6_6_7_7_8_8_9_9_10_10_11_11");
@@ -201,6 +211,7 @@ TEST_F (RezaPage, NoteNamesFollowTheScaleNotesText)
     EXPECT_EQ (unit.noteMap[5], 7);
     EXPECT_EQ (unit.noteMap[0], 0);
     EXPECT_EQ (unit.noteMap[1], 9);
+    paneltest::pumpPending();
     setPlain ("reza_pitch_step6", 5.0f);
     EXPECT_TRUE (paneltest::pumpUntil ([&] { return unit.noteLabel.getText() == "G"; })) << unit.noteLabel.getText();
 }

@@ -7,7 +7,8 @@
 // counted from the selected id instead of the index; the size attachment made before the panel
 // listens to the menu (a fresh row fades nothing); the hidden panel left enabled; the swing box
 // sending every drag step; the transpose box sending on release only; "Copy" and "Paste" with
-// their IDs swapped.
+// their IDs swapped; the strip not drawn again when the lit cell moves; every menu storing the
+// item's id instead of id - 1.
 
 #include "SettingsRowBench.h"
 
@@ -63,6 +64,21 @@ namespace
     {
         return unit.colourBackground.overlaidWith (unit.stripColour()).overlaidWith (unit.litColour());
     }
+
+    // Stands in for the component's image cache to hear every repaint of it: the areas it was
+    // asked to redraw since the last clear, in the component's coordinates.
+    struct RepaintRecorder : public juce::CachedComponentImage
+    {
+        explicit RepaintRecorder (juce::Component& c) : owner (c) {}
+
+        void paint (juce::Graphics& g) override        { owner.paintEntireComponent (g, false); }
+        bool invalidateAll() override                  { invalidated.add (owner.getLocalBounds()); return true; }
+        bool invalidate (const juce::Rectangle<int>& area) override { invalidated.add (area); return true; }
+        void releaseResources() override               {}
+
+        juce::Component& owner;
+        juce::RectangleList<int> invalidated;
+    };
 
     int countOf (const std::vector<std::string>& events, const std::string& kind)
     {
@@ -278,11 +294,17 @@ TEST_F (SettingsRow, EveryBoundMenuMapsItemIdToValueMinusOne)
             EXPECT_EQ (menu.box.getSelectedId(), v < menu.texts.size() ? v + 1 : 0) << "value " << v;
         }
 
-        // Choosing an item as the drop-down list does: asynchronously.
+        // Choosing an item as the drop-down list does: asynchronously, so the choice has arrived
+        // once what is pending is delivered. One failing item per menu says enough.
         for (int item = menu.texts.size(); item >= 1; --item)
         {
             menu.box.setSelectedId (item, juce::sendNotificationAsync);
-            EXPECT_TRUE (paneltest::pumpUntil ([&] { return plain (id) == (float) (item - 1); })) << "item " << item;
+            settle();
+            const bool stored = plain (id) == (float) (item - 1);
+            EXPECT_TRUE (stored) << "choosing item " << item << " stored " << plain (id);
+
+            if (! stored)
+                break;
         }
     }
 
@@ -379,17 +401,38 @@ TEST_F (SettingsRow, AChainPositionOutsideTheStripOrNotANumberLightsNoCell)
 
     EXPECT_EQ (litPixels(), 1) << "the first cell is lit from the start";
 
+    // On screen the strip is drawn again only where it was asked to be: both the cell that goes
+    // dark and the one that lights up.
+    ASSERT_TRUE (unit.isVisible());
+    auto* repaints = new RepaintRecorder (unit);
+    unit.setCachedComponentImage (repaints);
+    int lit = 0;
+
     struct Case { juce::var value; int cell; };
     for (const auto& c : { Case { 5, 5 }, Case { -1, VkPatternChainnerUnit::noCell }, Case { 15, 15 },
                            Case { 16, VkPatternChainnerUnit::noCell }, Case { 3, 3 },
                            Case { "not a number", VkPatternChainnerUnit::noCell }, Case { 0, 0 },
                            Case { 4294967296.0, VkPatternChainnerUnit::noCell } })
     {
+        repaints->invalidated.clear();
         position = c.value;
         EXPECT_TRUE (paneltest::pumpUntil ([&] { return unit.chainIndex == c.cell; })) << c.value.toString();
         settle();
         EXPECT_EQ (litPixels(), c.cell == VkPatternChainnerUnit::noCell ? 0 : 1) << c.value.toString();
+
+        for (const int cell : { lit, c.cell })
+        {
+            if (cell != VkPatternChainnerUnit::noCell)
+            {
+                EXPECT_TRUE (repaints->invalidated.containsRectangle (unit.positionCells[(size_t) cell]))
+                    << c.value.toString() << ": cell " << cell << " not repainted";
+            }
+        }
+
+        lit = c.cell;
     }
+
+    unit.setCachedComponentImage (nullptr);
 }
 
 TEST_F (SettingsRow, TransposeWritesAtEachDragStepSwingOnceOnRelease)

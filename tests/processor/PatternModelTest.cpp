@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -184,16 +186,28 @@ TEST (PatternModel, ManyThreadsCommandsAreCarriedOutOnceEachInOrder)
     });
 
     std::vector<std::thread> threads;
+    // A command that is lost is never shown: its producer would wait for it for ever.
+    std::array<int, producers> stalledAt {};
 
     for (int t = 0; t < producers; ++t)
-        threads.emplace_back ([&model, &out, t]
+        threads.emplace_back ([&model, &out, &stalledAt, t]
         {
             constexpr int inFlight = (int) VkPatternModel::queueCapacity / producers - 16;
 
             for (int i = 1; i <= perProducer; ++i)
             {
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (5);
+
                 while (i - out.shownCount[(size_t) t].load() > inFlight)
+                {
+                    if (std::chrono::steady_clock::now() > deadline)
+                    {
+                        stalledAt[(size_t) t] = i;
+                        return;
+                    }
+
                     std::this_thread::yield();
+                }
 
                 model.setValue (t, (float) i / perProducer);
             }
@@ -204,6 +218,10 @@ TEST (PatternModel, ManyThreadsCommandsAreCarriedOutOnceEachInOrder)
 
     stop.store (true);
     holder.join();
+
+    for (int t = 0; t < producers; ++t)
+        ASSERT_EQ (stalledAt[(size_t) t], 0) << "thread " << t << " waited 5 s before value " << stalledAt[(size_t) t]
+                                             << ": " << out.shownCount[(size_t) t].load() << " shown, a command was lost";
 
     const VkPatternModel::Scope hold (model, true);
 

@@ -41,6 +41,7 @@ namespace
         "                          'windows' (prints the desktop's other top-level windows)\n"
         "  --keep-editor-open      at the end, close the plug-in with its window still open (no\n"
         "                          effEditClose first)\n"
+        "  --realtime              play at the pace of the wall clock without a window\n"
         "  --quiet                 print no notes\n";
 
     struct IncomingNote { double beat; int note; int velocity; };
@@ -49,7 +50,7 @@ namespace
     struct Options
     {
         std::string plugin;
-        bool info = false, listParams = false, events = false, quiet = false, editor = false;
+        bool info = false, listParams = false, events = false, quiet = false, editor = false, realtime = false;
         bool keepEditorOpen = false;
         std::vector<std::string> input;
         double rate = 44100.0, tempo = 120.0, start = 0.0;
@@ -121,6 +122,7 @@ namespace
             else if (a == "--editor")                   o.editor = true;
             else if (a == "--keep-editor-open")         o.keepEditorOpen = true;
             else if (a == "--input")                    o.input = splitSteps (next());
+            else if (a == "--realtime")                 o.realtime = true;
             else if (a == "--rate")                     o.rate = toNumber (next(), "sample rate");
             else if (a == "--block")                    o.block = (int) toNumber (next(), "block size");
             else if (a == "--tempo")                    o.tempo = toNumber (next(), "tempo");
@@ -234,7 +236,7 @@ namespace
                 std::this_thread::sleep_for (std::chrono::milliseconds (20));
 
             // With a window to watch, the blocks come at the pace of the wall clock.
-            if (o.editor)
+            if (o.editor || o.realtime)
                 std::this_thread::sleep_until (started + std::chrono::microseconds ((std::int64_t) ((double) done * 1.0e6 / o.rate)));
         }
     }

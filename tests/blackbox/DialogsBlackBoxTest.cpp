@@ -204,8 +204,9 @@ namespace
         const auto work = fs::temp_directory_path() / ("vk-dialogs-" + std::to_string (getpid()));
         fs::remove_all (work);
 
-        // A home of the run's own: the settings file and the default preset folder in it.
-        const auto config = work / "config", data = work / "data";
+        // A home of the run's own: the settings file and the default preset folder in it. The
+        // framework finds the settings under ~/.config whatever XDG_CONFIG_HOME says.
+        const auto config = work / ".config", data = work / "data";
         const auto presets = data / "Audio/Presets/VK-Plugins/VK-Korvix_free";
         fs::create_directories (config);
         fs::create_directories (data);
@@ -234,7 +235,8 @@ namespace
         if (! c.closeEditorFirst)
             args.push_back ("--keep-editor-open");
 
-        std::map<std::string, std::string> environment { { "XDG_CONFIG_HOME", config.string() }, { "XDG_DATA_HOME", data.string() } };
+        std::map<std::string, std::string> environment { { "HOME", work.string() }, { "XDG_CONFIG_HOME", config.string() },
+                                                          { "XDG_DATA_HOME", data.string() } };
 
         if (c.noOpener)
             environment["PATH"] = (work / "no-programs").string();

@@ -495,6 +495,17 @@ VkStateXmlReader::Result VkStateXmlReader::fromText (const juce::String& text)
     return fromUtf8 (text.toRawUTF8(), numBytes);
 }
 
+juce::String VkStateXmlReader::dropCharactersXmlCannotCarry (const juce::String& text)
+{
+    juce::String kept;
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+        if (const auto c = p.getAndAdvance(); ! xmlCannotCarry ((juce::uint32) c))
+            kept += c;
+
+    return kept;
+}
+
 bool VkStateXmlReader::isRegularFile (const juce::File& file)
 {
     const auto path = file.getFullPathName();

@@ -65,6 +65,10 @@ public:
     /** Parses text that is already in memory. */
     static Result fromText (const juce::String& text);
 
+    /** The text without the characters that XML 1.0 cannot carry, which reading drops: for
+        text written into a document, so that it stays well-formed for any parser. */
+    static juce::String dropCharactersXmlCannotCarry (const juce::String& text);
+
 private:
     static Result failure (const juce::String& message);
 };

@@ -36,24 +36,6 @@ namespace
         return rows;
     }
 
-    // A preset's name comes from its file name, which on Linux may hold control characters. The
-    // reader drops what XML 1.0 cannot carry, so the writer leaves it out too: every saved
-    // document stays well-formed for any parser.
-    juce::String withoutWhatXmlCannotCarry (const juce::String& text)
-    {
-        juce::String kept;
-
-        for (auto p = text.getCharPointer(); ! p.isEmpty();)
-        {
-            const auto c = p.getAndAdvance();
-
-            if (! ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xfffe || c == 0xffff))
-                kept += c;
-        }
-
-        return kept;
-    }
-
     // Why a file the reader refused could not be loaded, in words for the user: told from what
     // the file is, not taken from the reader, whose wording is meant for developers.
     juce::String whyPresetFileIsUnreadable (const juce::File& file)
@@ -91,8 +73,9 @@ void VkkorvixAudioProcessor::writeStateXml (juce::XmlElement& xml)
     const auto patterns = readPatternState();
 
     xml.setAttribute ("pluginVersion", 1);
-    xml.setAttribute ("presetName", withoutWhatXmlCannotCarry (presetName));
-    xml.setAttribute ("lastPresetFolder", withoutWhatXmlCannotCarry (presetFile));
+    // Both may come from a file name, which on Linux may hold control characters.
+    xml.setAttribute ("presetName", VkStateXmlReader::dropCharactersXmlCannotCarry (presetName));
+    xml.setAttribute ("lastPresetFolder", VkStateXmlReader::dropCharactersXmlCannotCarry (presetFile));
 
     for (int i = 0; i < parameterIds.size(); ++i)
     {

@@ -52,7 +52,7 @@ VkkorvixAudioProcessorEditor::VkkorvixAudioProcessorEditor (VkkorvixAudioProcess
             ui->openUrl (url);
     });
 
-    // Set last: the layout needs the top panel and the grip. It bypasses the grip's limits.
+    // Set last: the layout needs the top panel and the grip.
     const auto size = openingSize (p.windowWidth, p.windowHeight);
     setSize (size.x, size.y);
 
@@ -110,6 +110,17 @@ void VkkorvixAudioProcessorEditor::paint (juce::Graphics& g)
 
 void VkkorvixAudioProcessorEditor::resized()
 {
+    // The framework's plug-in wrapper hands the editor whatever size the host or the window
+    // system gives its window, and then tells the host the editor's size: brought to the
+    // nearest allowed size here, that is the one the host is told and the timer saves. The
+    // nested call lays out at the allowed size.
+    if (const auto allowed = VkWindowSize::nearestAllowed (getWidth(), getHeight());
+        allowed.width != getWidth() || allowed.height != getHeight())
+    {
+        setSize (allowed.width, allowed.height);
+        return;
+    }
+
     const int w = getWidth();
     const int h = getHeight();
     const int mx = juce::jmax (2, VkLookMath::roundProduct (w, 0.0022f));
@@ -134,7 +145,7 @@ void VkkorvixAudioProcessorEditor::timerCallback (int timerId)
 
     stopTimer (sizeTimerId);
 
-    // Only the width is compared: the ratio is fixed while the grip is dragged.
+    // Only the width is compared: an allowed size has one height for each width.
     if (getWidth() != ownerProcessor.windowWidth)
     {
         ownerProcessor.windowWidth = getWidth();
@@ -150,14 +161,13 @@ void VkkorvixAudioProcessorEditor::handleAsyncUpdate()
 
 juce::Point<int> VkkorvixAudioProcessorEditor::openingSize (int storedWidth, int storedHeight)
 {
-    // The settings file is data from outside: a size the grip could never give is not taken.
-    const bool withinLimits = storedWidth >= minimumWidth && storedWidth <= maximumWidth
-                              && storedHeight >= minimumHeight && storedHeight <= maximumHeight;
+    if (storedWidth <= 0)
+        return { PluginSettingState::defaultWindowWidth, PluginSettingState::defaultWindowHeight };
 
-    if (withinLimits)
-        return { storedWidth, storedHeight };
-
-    return { PluginSettingState::defaultWindowWidth, PluginSettingState::defaultWindowHeight };
+    // The stored size is data from outside: one the grip could never give opens at the
+    // nearest one it could.
+    const auto size = VkWindowSize::fromStored (storedWidth, storedHeight);
+    return { size.width, size.height };
 }
 
 void VkkorvixAudioProcessorEditor::parentHierarchyChanged()

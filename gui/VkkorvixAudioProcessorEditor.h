@@ -7,6 +7,7 @@
 #include "VkUserInteraction.h"
 
 #include <VkCLAF_StepRecButton.h>
+#include <VkWindowSize.h>
 #include <VkkorvixAudioProcessor.h>
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -18,7 +19,9 @@
 /** The plug-in's window. It owns the whole panel tree through the top panel, which fills it but
     for a thin margin; a grip in the bottom-right corner resizes it at the fixed ratio 1126:490
     within 40 % and 800 % of that size, and the size is saved to the settings file 500 ms after
-    the last change of width. Every command button of the panels reports here, and the editor
+    the last change of width. A size that the host or the window system gives the window is
+    brought to the nearest allowed one (VkWindowSize) before anything is laid out, so the host
+    and the settings file only ever see allowed sizes. Every command button of the panels reports here, and the editor
     dispatches on the button's component ID; the main menu and the preset menu open here, and
     the preset items go to the preset commands.
 
@@ -81,8 +84,8 @@ public:
     /** The text of the About box. */
     static juce::String aboutText();
 
-    /** The size the window opens at for a stored size: the stored one when both sides lie
-        within the grip's limits, else the default 900 by 392. */
+    /** The size the window opens at for a stored size: the default 900 by 392 when no width
+        is stored (0 or less), else the nearest allowed size (VkWindowSize::fromStored). */
     static juce::Point<int> openingSize (int storedWidth, int storedHeight);
 
     /** How many menus of this editor are open. */
@@ -91,16 +94,15 @@ public:
     static constexpr int sizeTimerId = 0;
     static constexpr int unusedTimerId = 1;
     static constexpr int sizeSaveDelayMs = 500;
-    static constexpr int baseWidth = 1126;
-    static constexpr int baseHeight = 490;
-    static constexpr float aspectRatio = (float) baseWidth / (float) baseHeight;
+    static constexpr int baseWidth = VkWindowSize::baseWidth;
+    static constexpr int baseHeight = VkWindowSize::baseHeight;
+    static constexpr float aspectRatio = VkWindowSize::aspectRatio;
 
-    // The grip's limits: 40 % and 800 % of the base size, products in single precision,
-    // truncated (1126 × 0.4 = 450.4 gives 450).
-    static constexpr int minimumWidth = (int) ((float) baseWidth * 0.4f);
-    static constexpr int minimumHeight = (int) ((float) baseHeight * 0.4f);
-    static constexpr int maximumWidth = (int) ((float) baseWidth * 8.0f);
-    static constexpr int maximumHeight = (int) ((float) baseHeight * 8.0f);
+    // The grip's limits: 40 % and 800 % of the base size.
+    static constexpr int minimumWidth = VkWindowSize::minimumWidth;
+    static constexpr int minimumHeight = VkWindowSize::minimumHeight;
+    static constexpr int maximumWidth = VkWindowSize::maximumWidth;
+    static constexpr int maximumHeight = VkWindowSize::maximumHeight;
 
     // Declared first, destroyed last: the look is the default while the panels exist.
     std::optional<juce::SharedResourcePointer<VkEditorDefaultLook>> defaultLookAndFeel;

@@ -2,6 +2,7 @@
 
 #include "VkStateValueSanitiser.h"
 #include "VkStateXmlReader.h"
+#include "VkWindowSize.h"
 
 namespace
 {
@@ -159,33 +160,31 @@ void PluginSettingState::loadSettings()
 
     presetFolderValue = xml->getStringAttribute (presetLocationAttribute);
 
-    int newWidth = defaultWindowWidth;
-    int newHeight = defaultWindowHeight;
     const auto storedWidth = storedPixels (*xml, windowWidthAttribute);
     const auto storedHeight = storedPixels (*xml, windowHeightAttribute);
 
-    const bool usable = storedWidth.has_value() && storedHeight.has_value()
-                          && *storedWidth >= minWindowWidth && *storedWidth <= maxWindowWidth
-                          && *storedHeight >= minWindowHeight && *storedHeight <= maxWindowHeight;
-
-    if (usable)
+    if (! storedWidth.has_value() || *storedWidth <= 0)
     {
-        newWidth = *storedWidth;
-        newHeight = *storedHeight;
-    }
-    else
-    {
+        // No width to go by: the default size, written into the file at once.
+        windowWidth = defaultWindowWidth;
+        windowHeight = defaultWindowHeight;
         xml->setAttribute (windowWidthAttribute, defaultWindowWidth);
         xml->setAttribute (windowHeightAttribute, defaultWindowHeight);
         writeSettingsXml (*xml, file);
+        return;
     }
 
-    if (newWidth != windowWidth)
-    {
-        windowWidth = newWidth;
-        windowHeight = newHeight;
-        saveSettings();
-    }
+    // The width in memory already: nothing is taken, the height included.
+    if (*storedWidth == windowWidth)
+        return;
+
+    // Someone else's size (an older version's, a hand-edited one) may lie off the ratio or
+    // outside the limits: the window opens at the nearest allowed size, and that is what the
+    // file holds from now on.
+    const auto size = VkWindowSize::fromStored (*storedWidth, storedHeight.value_or (0));
+    windowWidth = size.width;
+    windowHeight = size.height;
+    saveSettings();
 }
 
 juce::String PluginSettingState::scaleNotesText (const VkScaleNoteTables& tables)

@@ -24,9 +24,9 @@ struct MidiKeyTarget
     show, and the incoming-MIDI state: the input switch, the MIDI-key map and the queue of
     note-ons from the audio thread.
 
-    The settings file is data from outside: a file that does not parse is never rewritten,
-    sizes outside the editor's limits are not taken, and every write replaces the whole file
-    at once through a temporary sibling. */
+    The settings file is data from outside: a file that does not parse is never rewritten, a
+    stored size is brought to the nearest one the editor allows, and every write replaces the
+    whole file at once through a temporary sibling. */
 class PluginSettingState
 {
 public:
@@ -43,7 +43,9 @@ public:
     void saveSettings();
 
     /** Reads the settings file into presetFolderValue, windowWidth and windowHeight. The
-        processor calls it once, while it is being built. */
+        processor calls it once, while it is being built. A stored size is brought to the
+        nearest allowed one (VkWindowSize), which the file then holds; a width that is missing
+        or not above 0 gives the default size. */
     void loadSettings();
 
     /** Formats the note map of scaleTables as the scale-notes text ("0_0_1_1_..._11_11") and
@@ -67,10 +69,6 @@ public:
     /** On Linux $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; elsewhere the
         framework's common application-data folder. */
     static juce::File userDataFolder();
-
-    /** The editor's size limits; a stored size outside them is not taken. */
-    static constexpr int minWindowWidth = 450, maxWindowWidth = 9008;
-    static constexpr int minWindowHeight = 196, maxWindowHeight = 3920;
 
     juce::String currentPresetFile;
 

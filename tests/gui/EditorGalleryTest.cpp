@@ -97,29 +97,52 @@ TEST (EditorGallery, TheDialogsInTheWindow)
     guitest::TempFolder temp;
     const auto folder = temp.file ("Presets");
 
-    for (const auto* path : { "Presets/Bass/Warm.vkpreset", "Presets/Leads/Hexagon Walk.vkpreset", "Presets/bass.vkpreset" })
+    for (const auto* path : { "Presets/Bass/Warm.vkpreset", "Presets/Leads/Hexagon Walk.vkpreset", "Presets/bass.vkpreset",
+                              "Presets/Pads/Glass.vkpreset", "Presets/Pads/Wide.vkpreset", "Presets/Seqs/Run.vkpreset" })
         guitest::writeBytes (temp.file (path), "<ZIRUROVUZAVE/>");
 
-    struct Shot { const char* file; std::function<void (VkkorvixAudioProcessorEditor&)> open; };
+    // The launcher's report on a folder with a long path (75 characters), as the desktop's
+    // opener program fails on it.
+    const juce::String longPath = "/home/someone/.local/share/Audio/Presets/VK-Plugins/VK-Korvix_free/Bass/Sub";
+    const auto couldNotOpen = "Could not open\n" + longPath + "\nThe program \"xdg-open\" could not open it (exit status 4).";
+
+    struct Shot { const char* name; std::function<void (VkkorvixAudioProcessorEditor&)> open; };
     const Shot shots[] = {
-        { "dialog_about.png", [] (auto& e) { e.handleMenuResult (VkMenuItemIds::about); } },
-        { "dialog_save_as.png", [] (auto& e) { e.handleMenuResult (VkMenuItemIds::saveAs); } },
-        { "dialog_overwrite.png", [] (auto& e)
+        { "about", [] (auto& e) { e.handleMenuResult (VkMenuItemIds::about); } },
+        { "save_as", [] (auto& e) { e.handleMenuResult (VkMenuItemIds::saveAs); } },
+        { "overwrite", [] (auto& e)
           {
               e.handleMenuResult (VkMenuItemIds::saveAs);
               guitest::topDialog<VkFileDialog> (e)->getBrowser().setFileName ("bass.vkpreset");
               guitest::topDialog (e)->answer (true);
           } },
-        { "dialog_preset_folder.png", [] (auto& e) { e.handleMenuResult (VkMenuItemIds::setPresetFolder); } },
+        { "preset_folder", [] (auto& e) { e.handleMenuResult (VkMenuItemIds::setPresetFolder); } },
+        { "folder_not_found", [] (auto& e)
+          {
+              e.ownerProcessor.presetFolderValue = "Presets/moved away";
+              e.handleMenuResult (VkMenuItemIds::openPresetFolder);
+          } },
+        { "could_not_open", [&] (auto& e) { e.interaction->showMessage (couldNotOpen); } },
     };
 
-    for (const auto& shot : shots)
+    // At the default size (the names without a size), and at the smallest size the grip gives.
+    for (const auto size : { juce::Point<int> (900, 392), juce::Point<int> (450, 196) })
     {
-        editortest::EditorRig rig;
-        rig.processor->presetFolderValue = folder.getFullPathName();
-        auto& editor = rig.openWithWindowDialogs();
-        shot.open (editor);
-        ASSERT_NE (guitest::topDialog (editor), nullptr) << shot.file;
-        EXPECT_TRUE (savePng (snapshot (editor), shot.file));
+        for (const auto& shot : shots)
+        {
+            editortest::EditorRig rig;
+            rig.processor->presetFolderValue = folder.getFullPathName();
+            rig.processor->windowWidth = size.x;
+            rig.processor->windowHeight = size.y;
+            auto& editor = rig.openWithWindowDialogs();
+            ASSERT_EQ (editor.getBounds().getBottomRight(), size);
+            shot.open (editor);
+            ASSERT_NE (guitest::topDialog (editor), nullptr) << shot.name;
+
+            const auto file = juce::String ("dialog_") + shot.name
+                              + (size.x == 900 ? juce::String() : "_" + juce::String (size.x) + "x" + juce::String (size.y))
+                              + ".png";
+            EXPECT_TRUE (savePng (snapshot (editor), file));
+        }
     }
 }

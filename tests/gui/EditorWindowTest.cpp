@@ -1,17 +1,20 @@
 // The editor's window: the size it opens at, what opening writes, the margins and the grip, the
 // grip's limits and ratio, the size saved 500 ms after the last change of width, and
-// "Reset Window Size".
+// "Reset Window Size"; sizes that the window system gives the window, through its peer.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out):
 // a stored size taken when only its width is checked; the size timer left running after
-// opening; the height compared by the size timer; the timer not restarted by every resize; the
-// grip without the fixed ratio; the grip's size factor.
+// opening; the timer not restarted by every resize; the
+// grip without the fixed ratio; the grip's size factor; a size from the window system laid out
+// as it comes; the holder's window left at the size the window system gave it.
 
 #include "EditorTestSupport.h"
 
 #include <VkMenuItemIds.h>
 
 #include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
 
 #include <cmath>
 
@@ -44,22 +47,135 @@ namespace
     }
 }
 
-TEST (EditorWindow, OpensAtTheStoredSizeOnlyWithinTheGripsLimits)
+namespace
 {
-    // Sizes as the processor holds them (the settings side checks them too; the editor does
-    // not count on it).
+    // The editor in a window as the framework's VST 2 wrapper holds it on Linux: the holder lays
+    // the editor over itself when the window system resizes it, and then gives its window the
+    // editor's size (the wrapper asks the host and resizes its own window).
+    struct Holder : public juce::Component
+    {
+        explicit Holder (juce::Component& e) : editor (e)
+        {
+            addAndMakeVisible (editor);
+            setSize (editor.getWidth(), editor.getHeight());
+        }
+
+        ~Holder() override { removeChildComponent (&editor); }
+
+        void resized() override
+        {
+            editor.setBounds (getLocalBounds());
+
+            if (editor.getBounds() != getLocalBounds())
+                setSize (editor.getWidth(), editor.getHeight());
+        }
+
+        juce::Component& editor;
+    };
+
+    // Another client of the display resizes a window, as a window manager or a host does.
+    struct WindowSystem
+    {
+        WindowSystem() : display (XOpenDisplay (nullptr)) {}
+        ~WindowSystem() { if (display != nullptr) XCloseDisplay (display); }
+
+        void resize (juce::Component& window, int width, int height)
+        {
+            XResizeWindow (display, (Window) window.getPeer()->getNativeHandle(), (unsigned) width, (unsigned) height);
+            XSync (display, False);
+        }
+
+        juce::Point<int> sizeOf (juce::Component& window)
+        {
+            XWindowAttributes attributes {};
+            XSync (display, False);
+            XGetWindowAttributes (display, (Window) window.getPeer()->getNativeHandle(), &attributes);
+            return { attributes.width, attributes.height };
+        }
+
+        Display* display;
+    };
+}
+
+TEST (EditorWindow, ASizeFromTheWindowSystemEndsAtTheNearestAllowedOne)
+{
+    WindowSystem windowSystem;
+    ASSERT_NE (windowSystem.display, nullptr);
+
+    // Sizes a window manager gave the editor, and ones outside the grip's limits.
+    const StoredSize cases[] = {
+        { 1468, 400, 1382, 601 },
+        { 323, 902, 601, 262 },
+        { 900, 420, 909, 396 },
+        { 4, 13, 450, 196 },
+        { 1000, 435, 1000, 435 },     // allowed: taken as it is
+    };
+
+    for (const bool inAHolder : { true, false })
+    {
+        SCOPED_TRACE (inAHolder ? "in the wrapper's window" : "in a window of its own");
+        editortest::writeSettings (900, 392);
+        EditorRig rig;
+        auto& editor = rig.open();
+        std::unique_ptr<Holder> holder;
+
+        if (inAHolder)
+            holder = std::make_unique<Holder> (editor);
+
+        // Mapped and settled before the window system acts on it, as a user's resize comes
+        // (the framework's own first requests about the new window are then done with).
+        juce::Component& window = inAHolder ? static_cast<juce::Component&> (*holder) : editor;
+        ASSERT_TRUE (guitest::showOnDesktop (window));
+        vktest::runMessageLoop (300);
+
+        for (const auto& c : cases)
+        {
+            const juce::Point<int> expected (c.expectedWidth, c.expectedHeight);
+            windowSystem.resize (window, c.width, c.height);
+
+            // Settled: the editor at the allowed size, laid out for it, and the window at the
+            // editor's size on the server too.
+            EXPECT_TRUE (vktest::runMessageLoopUntil ([&]
+            {
+                return editor.getBounds() == juce::Rectangle<int> (0, 0, expected.x, expected.y)
+                       && windowSystem.sizeOf (window) == expected && window.getLocalBounds() == editor.getBounds();
+            })) << c.width << " x " << c.height << " gave " << editor.getBounds().toString().toStdString()
+                << " in a window of " << windowSystem.sizeOf (window).toString().toStdString();
+
+            const int mx = juce::jmax (2, juce::roundToInt ((float) expected.x * 0.0022f));
+            const int my = juce::jmax (2, juce::roundToInt ((float) expected.y * 0.0088f));
+            EXPECT_EQ (editor.guiMain->getBounds(), juce::Rectangle<int> (mx, my, expected.x - 2 * mx, expected.y - 2 * my));
+
+            // What the timer saves, 500 ms later.
+            EXPECT_TRUE (vktest::runMessageLoopUntil ([&] { return editortest::savedWindowSize() == expected; }))
+                << c.width << " x " << c.height << " saved " << editortest::savedWindowSize().toString().toStdString();
+            EXPECT_EQ (rig.processor->windowWidth, expected.x);
+            EXPECT_EQ (rig.processor->windowHeight, expected.y);
+        }
+
+        window.removeFromDesktop();
+        holder.reset();
+    }
+}
+
+TEST (EditorWindow, OpensAtTheNearestAllowedSizeToTheStoredOne)
+{
+    // Sizes as the processor holds them (the settings side brings them to allowed sizes too; the
+    // editor does not count on it).
     const StoredSize cases[] = {
         { 900, 392, 900, 392 },       // the default, as a new settings file holds it
         { 1126, 490, 1126, 490 },
         { 450, 196, 450, 196 },       // the grip's limits, both ends
         { 9008, 3920, 9008, 3920 },
         { 0, 490, 900, 392 },         // no stored width
-        { 1126, 0, 900, 392 },
-        { 449, 196, 900, 392 },       // one side outside the limits
-        { 450, 195, 900, 392 },
-        { 9009, 3920, 900, 392 },
-        { 9008, 3921, 900, 392 },
         { -5, -5, 900, 392 },
+        { 1126, 0, 1126, 490 },       // no stored height: the width's own
+        { 449, 196, 450, 196 },       // one side outside the limits
+        { 450, 195, 450, 196 },
+        { 9009, 3920, 9008, 3920 },
+        { 9008, 3921, 9008, 3920 },
+        { 1468, 400, 1382, 601 },     // off the ratio
+        { 323, 902, 601, 262 },
     };
 
     for (const auto& c : cases)
@@ -77,14 +193,16 @@ TEST (EditorWindow, OpensAtTheStoredSizeOnlyWithinTheGripsLimits)
 TEST (EditorWindow, OpensAtTheSizeInTheSettingsFileAndWritesNothing)
 {
     for (const auto& c : { StoredSize { 1126, 490, 1126, 490 }, StoredSize { 0, 0, 900, 392 },
-                           StoredSize { 20000, 490, 900, 392 } })
+                           StoredSize { 20000, 490, 9008, 3920 }, StoredSize { 1468, 400, 1382, 601 } })
     {
         editortest::writeSettings (c.width, c.height);
 
-        // (The processor rewrites a file whose size it does not take.)
+        // The processor rewrites a file whose size it does not take as it stands, with the
+        // allowed size it takes.
         EditorRig rig;
         const auto before = editortest::settingsText();
         const auto modified = PluginSettingState::settingsFileLocation().getLastModificationTime();
+        EXPECT_EQ (editortest::savedWindowSize(), juce::Point<int> (c.expectedWidth, c.expectedHeight)) << c.width;
         auto& editor = rig.open();
         EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, c.expectedWidth, c.expectedHeight)) << c.width;
 
@@ -155,6 +273,7 @@ TEST (EditorWindow, TheGripKeepsTheRatioWithinItsLimits)
         // One side follows the other to the nearest pixel.
         const double ratio = 1126.0 / 490.0;
         EXPECT_LE (std::min (std::abs (w - h * ratio), std::abs (h - w / ratio)), 1.0) << w << " x " << h;
+        EXPECT_TRUE (VkWindowSize::isAllowed (w, h)) << w << " x " << h << ": the grip's sizes are allowed as they are";
         EXPECT_GE (w, 450);
         EXPECT_LE (w, 9008);
         EXPECT_GE (h, 196);
@@ -218,7 +337,7 @@ TEST (EditorWindow, ASizeNotYetSavedIsSavedWhenTheWindowCloses)
     EXPECT_EQ (rig.processor->windowHeight, 490);
 }
 
-TEST (EditorWindow, WritesNothingWhenTheWidthComesBackOrOnlyTheHeightChanges)
+TEST (EditorWindow, WritesNothingWhenTheWidthComesBack)
 {
     editortest::writeSettings (900, 392);
     EditorRig rig;
@@ -231,12 +350,23 @@ TEST (EditorWindow, WritesNothingWhenTheWidthComesBackOrOnlyTheHeightChanges)
     editor.setSize (900, 392);
     vktest::runMessageLoop (800);
     EXPECT_EQ (editortest::settingsText(), before);
+}
 
-    // The height alone.
+TEST (EditorWindow, TheHeightAlonePulledGivesTheNearestAllowedSizeWhichIsSaved)
+{
+    editortest::writeSettings (900, 392);
+    EditorRig rig;
+    auto& editor = rig.open();
+
+    // An allowed size has one height for each width: the height alone cannot change.
     editor.setSize (900, 420);
-    vktest::runMessageLoop (800);
-    EXPECT_EQ (editortest::settingsText(), before);
-    EXPECT_EQ (rig.processor->windowHeight, 392);
+    EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 909, 396));
+    EXPECT_EQ (editor.guiMain->getBounds(), juce::Rectangle<int> (2, 3, 905, 390)) << "laid out at the allowed size";
+
+    ASSERT_TRUE (vktest::runMessageLoopUntil ([] { return editortest::savedWindowSize() != juce::Point<int> (900, 392); }));
+    EXPECT_EQ (editortest::savedWindowSize(), juce::Point<int> (909, 396));
+    EXPECT_EQ (rig.processor->windowWidth, 909);
+    EXPECT_EQ (rig.processor->windowHeight, 396);
 }
 
 TEST (EditorWindow, ResetWindowSizeGivesTheDefaultSizeAndSavesIt)

@@ -179,7 +179,7 @@ struct StoredSize
 
 class StoredSizes : public SettingsFile, public ::testing::WithParamInterface<StoredSize> {};
 
-TEST_P (StoredSizes, AreTakenOnlyWithinTheEditorsLimits)
+TEST_P (StoredSizes, AreBroughtToTheNearestAllowedSize)
 {
     const auto& c = GetParam();
     const auto original = std::string ("<ZIRUROVUZAVE presetLocation=\"/my/presets\" ") + c.attributes + "/>";
@@ -205,17 +205,27 @@ INSTANTIATE_TEST_SUITE_P (Settings, StoredSizes, ::testing::Values (
     StoredSize { "window_width=\"1126\" window_height=\"490\"", 1126, 490, true, "1126", "490" },
     // The same width as the one in memory: nothing is taken, the height included.
     StoredSize { "window_width=\"900\" window_height=\"500\"", 900, 392, false, "900", "500" },
-    StoredSize { "window_width=\"1000.5\" window_height=\"500\"", 1000, 500, true, "1000", "500" },
     StoredSize { "window_width=\"450\" window_height=\"196\"", 450, 196, true, "450", "196" },
     StoredSize { "window_width=\"9008\" window_height=\"3920\"", 9008, 3920, true, "9008", "3920" },
+    // Off the ratio or outside the limits (sizes a window manager once gave the editor): the
+    // nearest allowed size, which the file then holds.
+    StoredSize { "window_width=\"1000.5\" window_height=\"500\"", 1024, 446, true, "1024", "446" },
+    StoredSize { "window_width=\"1468\" window_height=\"400\"", 1382, 601, true, "1382", "601" },
+    StoredSize { "window_width=\"323\" window_height=\"902\"", 601, 262, true, "601", "262" },
+    StoredSize { "window_width=\"4\" window_height=\"13\"", 450, 196, true, "450", "196" },
+    StoredSize { "window_width=\"901\" window_height=\"391\"", 901, 392, true, "901", "392" },
+    StoredSize { "window_width=\"449\" window_height=\"300\"", 484, 211, true, "484", "211" },
+    StoredSize { "window_width=\"9009\" window_height=\"500\"", 7759, 3376, true, "7759", "3376" },
+    StoredSize { "window_width=\"1126\" window_height=\"195\"", 1019, 443, true, "1019", "443" },
+    StoredSize { "window_width=\"1126\" window_height=\"3921\"", 2382, 1037, true, "2382", "1037" },
+    StoredSize { "window_width=\"20000\" window_height=\"99999999999\"", 9008, 3920, true, "9008", "3920" },
+    // A width without a usable height: the height that goes with the width.
+    StoredSize { "window_width=\"1126\"", 1126, 490, true, "1126", "490" },
+    StoredSize { "window_width=\"1126\" window_height=\"0\"", 1126, 490, true, "1126", "490" },
+    StoredSize { "window_width=\"1126\" window_height=\"abc\"", 1126, 490, true, "1126", "490" },
+    // No usable width: the default size.
     StoredSize { "window_width=\"0\" window_height=\"392\"", 900, 392, true, "900", "392" },
     StoredSize { "", 900, 392, true, "900", "392" },
-    StoredSize { "window_width=\"1126\"", 900, 392, true, "900", "392" },
-    StoredSize { "window_width=\"449\" window_height=\"300\"", 900, 392, true, "900", "392" },
-    StoredSize { "window_width=\"9009\" window_height=\"500\"", 900, 392, true, "900", "392" },
-    StoredSize { "window_width=\"1126\" window_height=\"195\"", 900, 392, true, "900", "392" },
-    StoredSize { "window_width=\"1126\" window_height=\"3921\"", 900, 392, true, "900", "392" },
-    StoredSize { "window_width=\"1126\" window_height=\"abc\"", 900, 392, true, "900", "392" },
     StoredSize { "window_width=\"abc\" window_height=\"490\"", 900, 392, true, "900", "392" },
     StoredSize { "window_width=\"nan\" window_height=\"490\"", 900, 392, true, "900", "392" },
     StoredSize { "window_width=\"inf\" window_height=\"490\"", 900, 392, true, "900", "392" },

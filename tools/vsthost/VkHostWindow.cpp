@@ -129,6 +129,18 @@ void VkHostWindow::resize (int width, int height)
     XSync (asDisplay (display), False);
 }
 
+bool VkHostWindow::resizePluginWindow (int width, int height)
+{
+    const auto windows = children();
+
+    if (windows.empty() || width <= 0 || height <= 0)
+        return false;
+
+    XResizeWindow (asDisplay (display), windows.front().id, (unsigned) width, (unsigned) height);
+    XSync (asDisplay (display), False);
+    return true;
+}
+
 void VkHostWindow::processEvents()
 {
     if (display == nullptr)

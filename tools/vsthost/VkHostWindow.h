@@ -30,6 +30,10 @@ public:
 
     void resize (int width, int height);
 
+    // Resizes the window that the plug-in put into this one, as a window manager or a host
+    // that fits the plug-in to its own window does (false when there is none).
+    bool resizePluginWindow (int width, int height);
+
     // Handles the window's pending events (nothing is drawn by the host itself).
     void processEvents();
 

@@ -38,6 +38,8 @@ namespace
         "                          steps separated by ';': 'click X Y' (in the plug-in's window),\n"
         "                          'key NAME' (an X key name: Down, Return, Escape), 'type TEXT',\n"
         "                          'wait MS', 'snapshot FILE' (the window as a PPM image),\n"
+        "                          'resize W H' (the plug-in's window, as a window manager\n"
+        "                          would; then prints the size it ends at),\n"
         "                          'windows' (prints the desktop's other top-level windows)\n"
         "  --keep-editor-open      at the end, close the plug-in with its window still open (no\n"
         "                          effEditClose first)\n"
@@ -313,6 +315,22 @@ namespace
                     fail ("click needs X Y, got '" + step + "'");
 
                 done = window.click ((int) toNumber (argument.substr (0, gap), "x"), (int) toNumber (argument.substr (gap + 1), "y"));
+            }
+            else if (verb == "resize")
+            {
+                const auto gap = argument.find (' ');
+
+                if (gap == std::string::npos)
+                    fail ("resize needs W H, got '" + step + "'");
+
+                done = window.resizePluginWindow ((int) toNumber (argument.substr (0, gap), "width"),
+                                                  (int) toNumber (argument.substr (gap + 1), "height"));
+                serveEditorFor (host, window, std::chrono::milliseconds (300));
+
+                const auto shown = window.children();
+
+                if (! shown.empty())
+                    std::printf ("resized   %d x %d\n", shown.front().width, shown.front().height);
             }
             else if (verb == "key")             done = window.pressKey (argument);
             else if (verb == "type")            done = window.typeText (argument);

@@ -48,10 +48,7 @@ public:
 
     bool isDialogOpen() const noexcept { return dialogOpen; }
 
-    /** The file a save-as writes: the chosen one, with ".vkpreset" appended unless its
-        extension already is that, in any case. */
-    static juce::File withPresetExtension (const juce::File& chosen);
-
+    static constexpr const char* presetExtension = ".vkpreset";
     static constexpr const char* overwriteQuestion = "Overwrite existing file?";
     static constexpr const char* saveFailedMessage = "Could not save the preset file";
     static constexpr const char* loadFailedMessage = "Could not load the preset file";

@@ -5,6 +5,8 @@
 #include <VkStateXmlReader.h>
 #include <VkXmlText.h>
 
+#include <cstring>
+
 namespace
 {
     // The processor's text of a folder or file as a file, or juce::File() when it is not an
@@ -170,14 +172,24 @@ void VkPresetCommands::confirmThenWrite (const juce::File& file, bool fromSaveAs
 
 bool VkPresetCommands::writePreset (const juce::File& file, bool fromSaveAs)
 {
-    const auto name = file.getFileNameWithoutExtension();
     const auto path = file.getFullPathName();
 
+    // The framework's file calls miscount the characters of a path that is not UTF-8: its
+    // temporary sibling goes astray, and the file is lost although the write reports success.
+    if (! VkXmlText::isValidUtf8 (path.toRawUTF8(), std::strlen (path.toRawUTF8())))
+    {
+        interaction.showMessage (juce::String (saveFailedMessage) + "\n" + VkXmlText::carriable (path) + "\n" + notUtf8Message);
+        return false;
+    }
+
     // The document carries the name and path it is saved under, as the state document writes
-    // them; the processor takes them only once the file is written.
+    // them; the processor takes them only once the file is written. The name is taken from the
+    // path as written: the framework cuts a name that is not UTF-8 at the wrong character.
+    const auto writtenPath = VkXmlText::carriable (path);
+    const auto name = juce::File (writtenPath).getFileNameWithoutExtension();
     auto xml = processor.createStateXml();
-    xml->setAttribute ("presetName", VkXmlText::carriable (name));
-    xml->setAttribute ("lastPresetFolder", VkXmlText::carriable (path));
+    xml->setAttribute ("presetName", name);
+    xml->setAttribute ("lastPresetFolder", writtenPath);
 
     const bool written = file.getParentDirectory().createDirectory().wasOk()
                          && xml->writeTo (file, juce::XmlElement::TextFormat());

@@ -376,7 +376,8 @@ VkStateXmlReader::Result VkStateXmlReader::fromUtf8 (const void* data, size_t nu
 
 VkStateXmlReader::Result VkStateXmlReader::fromText (const juce::String& text)
 {
-    const auto numBytes = text.getNumBytesAsUTF8();
+    // The bytes the string holds (getNumBytesAsUTF8 counts those of the characters it reads).
+    const auto numBytes = std::strlen (text.toRawUTF8());
 
     if (numBytes > maxDocumentBytes)
         return failure ("The document is larger than " + describeSize (maxDocumentBytes) + ".");

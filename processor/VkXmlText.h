@@ -23,10 +23,10 @@ namespace VkXmlText
             || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd) || (c >= 0x10000 && c <= 0x10ffff);
     }
 
-    /** The text as a document can carry it: what canCarry refuses is dropped. The text is read
-        character by character, so whatever bytes the string holds (the framework keeps a file
-        name's invalid UTF-8 as it came, and reads the bytes of a surrogate as U+D800) comes out
-        as valid UTF-8; carriable (carriable (t)) == carriable (t). */
+    /** The text as a document can carry it: what canCarry refuses is dropped, and so is every
+        byte of the string that is not strict UTF-8 (the framework keeps a file name's bytes as
+        they came: an overlong form, the bytes of a surrogate, which it reads as U+D800). So the
+        result is valid UTF-8 of XML's characters, and carriable (carriable (t)) == carriable (t). */
     juce::String carriable (const juce::String& text);
 
     /** Whether bytes are UTF-8 in the strict sense: no overlong form, no surrogate, nothing above

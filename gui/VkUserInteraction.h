@@ -33,7 +33,9 @@ public:
         if (chosen == juce::File() || chosen.hasFileExtension (extension))
             return chosen;
 
-        return juce::File (chosen.getFullPathName() + extension);
+        // The path as it is: parsed again, a byte of a name that is not UTF-8 could be read as
+        // a separator.
+        return juce::File::createFileWithoutCheckingPath (chosen.getFullPathName() + extension);
     }
 
     /** A folder dialog; done with the chosen folder, or with juce::File() when cancelled. */

@@ -187,8 +187,8 @@ namespace
 
 TEST (PresetRoundTrip, AnyFileNameSavesLoadsAndSavesAgainTheSameBytes)
 {
-    const auto seed = juce::Random::getSystemRandom().nextInt();
-    SCOPED_TRACE ("seed " + std::to_string (seed));
+    const auto seed = vktest::testSeed();
+    SCOPED_TRACE ("seed " + std::to_string (seed) + " (VK_TEST_SEED runs it again)");
     juce::Random r (seed);
 
     guitest::TempFolder temp;
@@ -202,8 +202,9 @@ TEST (PresetRoundTrip, AnyFileNameSavesLoadsAndSavesAgainTheSameBytes)
     {
         // Every other name is UTF-8, which most random names are not.
         const auto name = vktest::randomHostileText (r, 8, true, rounds % 2 == 0);
-        const juce::File chosen (folder.getFullPathName() + "/" + name.text());
-        const juce::File file (chosen.getFullPathName() + ".vkpreset");
+        // The framework's parse of a path would read a stray 0xAF after a '/' as another '/'.
+        const auto chosen = juce::File::createFileWithoutCheckingPath (folder.getFullPathName() + "/" + name.text());
+        const auto file = juce::File::createFileWithoutCheckingPath (chosen.getFullPathName() + ".vkpreset");
 
         VkkorvixAudioProcessor saving;
         saving.presetFolderValue = temp.file ("Presets").getFullPathName();

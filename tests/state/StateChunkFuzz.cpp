@@ -1,12 +1,16 @@
 // libFuzzer over setStateInformation: each input goes in as the host's raw bytes and, inside a
 // valid frame, as the document text. Whatever it holds, the processor must not crash and every
-// parameter and snapshot value must stay finite and within 0..1.
+// parameter and snapshot value must stay finite and within 0..1. Then the host's round trip:
+// what the processor saves, a second one restores and saves as the same bytes, with the same
+// values; the same again with the input's bytes as the preset name and file.
 
 #include "VkkorvixAudioProcessor.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -14,6 +18,7 @@ namespace
     // shutdown would then run after the statics it relies on are gone.
     juce::ScopedJuceInitialiser_GUI* juceInit = nullptr;
     VkkorvixAudioProcessor* processor = nullptr;
+    VkkorvixAudioProcessor* restored = nullptr;   // a restore replaces all a chunk carries
 
     void check()
     {
@@ -38,6 +43,41 @@ namespace
             }
         }
     }
+    juce::MemoryBlock chunkOf (VkkorvixAudioProcessor& p)
+    {
+        juce::MemoryBlock chunk;
+        p.getStateInformation (chunk);
+        return chunk;
+    }
+
+    std::vector<float> valuesOf (VkkorvixAudioProcessor& p)
+    {
+        std::vector<float> values;
+
+        for (auto* param : p.getParameters())
+            values.push_back (param->getValue());
+
+        for (int q = 0; q < VkPatternSnapshotHandler::numPatterns; ++q)
+        {
+            const auto child = p.rezaSnapshotTree.getChild (q);
+
+            for (int k = 0; k < child.getNumProperties(); ++k)
+                values.push_back ((float) (double) child[child.getPropertyName (k)]);
+        }
+
+        return values;
+    }
+
+    // What the processor saves now, restored into the other one: the same bytes and values.
+    void checkRoundTrip()
+    {
+        const auto chunk = chunkOf (*processor);
+        restored->setStateInformation (chunk.getData(), (int) chunk.getSize());
+
+        if (chunkOf (*restored) != chunk || valuesOf (*restored) != valuesOf (*processor)
+             || restored->presetNameValue.toString() != processor->createStateXml()->getStringAttribute ("presetName"))
+            std::abort();
+    }
 }
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
@@ -45,6 +85,7 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
     // The processor writes its settings file under the home folder the test gives it.
     juceInit = new juce::ScopedJuceInitialiser_GUI();
     processor = new VkkorvixAudioProcessor();
+    restored = new VkkorvixAudioProcessor();
     return 0;
 }
 
@@ -66,8 +107,18 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 
     processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
     check();
+    checkRoundTrip();
 
-    // The undo history would otherwise grow with every input.
+    // The input's bytes as a preset name and file, as a file name may bring them.
+    const auto* text = reinterpret_cast<const char*> (data);
+    const auto* end = text + ::strnlen (text, size);
+    const auto* middle = text + (end - text) / 2;
+    processor->setPresetNameAndFile (juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (middle)),
+                                     juce::String (juce::CharPointer_UTF8 (middle), juce::CharPointer_UTF8 (end)), false);
+    checkRoundTrip();
+
+    // The undo histories would otherwise grow with every input.
     processor->undoManager->clearUndoHistory();
+    restored->undoManager->clearUndoHistory();
     return 0;
 }

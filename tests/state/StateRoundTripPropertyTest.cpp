@@ -65,8 +65,8 @@ namespace
 
 TEST (StateRoundTrip, AnyNameFileAndFolderComeBackAndTheSecondSaveIsTheSameBytes)
 {
-    const auto seed = juce::Random::getSystemRandom().nextInt();
-    SCOPED_TRACE ("seed " + std::to_string (seed));
+    const auto seed = vktest::testSeed();
+    SCOPED_TRACE ("seed " + std::to_string (seed) + " (VK_TEST_SEED runs it again)");
     juce::Random r (seed);
 
     const auto started = std::chrono::steady_clock::now();

@@ -35,6 +35,13 @@ namespace vktest
         }
     };
 
+    /** The seed of a random test: $VK_TEST_SEED when set, to run a failure again, else a new one. */
+    inline int testSeed()
+    {
+        const auto given = juce::SystemStats::getEnvironmentVariable ("VK_TEST_SEED", {});
+        return given.isNotEmpty() ? given.getIntValue() : juce::Random::getSystemRandom().nextInt();
+    }
+
     /** Pieces of every kind, each followed by an ASCII letter so that none runs into the next:
         ASCII, valid 2-, 3- and 4-byte characters, control characters, U+FFFE and U+FFFF, the
         bytes of surrogates, overlong forms, code points beyond U+10FFFF, sequences cut short and

@@ -119,9 +119,7 @@ bool VkkorvixAudioProcessor::isOverwritablePresetFile (const juce::String& path)
         return false;
 
     const juce::File file (path);
-    // With the dot: the framework then compares the end of the path, and does not count its
-    // characters, which it miscounts in a name that is not UTF-8.
-    return file.hasFileExtension (".vkpreset") && VkStateXmlReader::isRegularFile (file);
+    return file.hasFileExtension ("vkpreset") && VkStateXmlReader::isRegularFile (file);
 }
 
 juce::String VkkorvixAudioProcessor::loadPresetFile (const juce::File& file)

@@ -254,7 +254,12 @@ TEST (PresetMenu, NamesThatAreNotUtf8AreLeftOutAndNeverReadPastTheirEnd)
 {
     TempFolder temp;
     const auto root = temp.file ("root").getFullPathName();
-    const std::string overlong = "\xc1\x81\xc1\x81\xc1\x81\xc1\x81\xc1\x81\xc1\x81\xc1\x81\xc1\x81";   // "AAAAAAAA"
+    // Forty overlong "A"s: more bytes than the slack of the framework's string buffer.
+    std::string overlong;
+
+    for (int i = 0; i < 40; ++i)
+        overlong += "\xc1\x81";
+
     const std::string keys = "\xf0\x9f\x8e\xb9 Keys";
 
     for (const auto& path : { std::string ("Bank/ok.vkpreset"), "Bank/" + keys + ".vkpreset", "Bank/" + overlong + ".vkpreset",

@@ -100,9 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     // The bytes as a juce::String may hold them (a file name's), written as the plug-in writes
     // text into a document: read back exactly, and written the same again.
     {
+        // (The framework reads the first byte even of an empty range.)
         const auto* text = reinterpret_cast<const char*> (data);
-        const auto carried = VkXmlText::carriable (juce::String (juce::CharPointer_UTF8 (text),
-                                                                 juce::CharPointer_UTF8 (text + ::strnlen (text, size))));
+        const auto* end = text + ::strnlen (text, size);
+        const auto carried = VkXmlText::carriable (end > text ? juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (end))
+                                                              : juce::String());
         check (VkXmlText::isValidUtf8 (carried.toRawUTF8(), std::strlen (carried.toRawUTF8())));
         check (VkXmlText::carriable (carried) == carried);
 

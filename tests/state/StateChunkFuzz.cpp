@@ -113,8 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     const auto* text = reinterpret_cast<const char*> (data);
     const auto* end = text + ::strnlen (text, size);
     const auto* middle = text + (end - text) / 2;
-    processor->setPresetNameAndFile (juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (middle)),
-                                     juce::String (juce::CharPointer_UTF8 (middle), juce::CharPointer_UTF8 (end)), false);
+    // (The framework reads the first byte even of an empty range.)
+    const auto held = [] (const char* from, const char* to)
+    {
+        return to > from ? juce::String (juce::CharPointer_UTF8 (from), juce::CharPointer_UTF8 (to)) : juce::String();
+    };
+
+    processor->setPresetNameAndFile (held (text, middle), held (middle, end), false);
     checkRoundTrip();
 
     // The undo histories would otherwise grow with every input.

@@ -3,9 +3,10 @@
 // preset file and the preset folder (invalid UTF-8, overlong forms, surrogates, control
 // characters, U+FFFE and U+FFFF, 4-byte characters), as file names on Linux may hold them.
 //
-// Faults this test was seen to catch (each put in on purpose, then taken out): the writer's rule
-// without the surrogates ("&#55296;", which expat refuses, so the whole state was lost); the
-// rule without what lies above U+10FFFF; the settings file's folder written without the rule.
+// Faults this test was seen to catch (each put in on purpose, then taken out): the preset file's
+// path written into the state without the rule of what XML can carry (a surrogate read from a
+// file name became "&#55296;", which expat refuses, so the whole state was lost); the settings
+// file's folder written without the rule.
 
 #include "StateTestSupport.h"
 #include "VkHostileText.h"

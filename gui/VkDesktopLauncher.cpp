@@ -1,6 +1,10 @@
 #include "VkDesktopLauncher.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +12,79 @@
 namespace
 {
     constexpr int watchIntervalMs = 200;
+
+    /** Openers still running when their launcher went (the editor closed): waited for here, so
+        that none stays a zombie of the host until it exits. One thread for the whole process,
+        running only while it holds some; it goes with the module, and what is still running
+        then is left. */
+    class OrphanedOpeners
+    {
+    public:
+        static OrphanedOpeners& instance()
+        {
+            static OrphanedOpeners orphans;
+            return orphans;
+        }
+
+        void adopt (std::unique_ptr<juce::ChildProcess> process)
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            waiting.push_back (std::move (process));
+
+            if (running)
+                return;
+
+            // A thread that has ended by itself is joined before the next one starts.
+            if (reaper.joinable())
+                reaper.join();
+
+            running = true;
+            reaper = std::thread ([this] { reap(); });
+        }
+
+        ~OrphanedOpeners()
+        {
+            {
+                const std::lock_guard<std::mutex> lock (mutex);
+                stopping = true;
+            }
+
+            wake.notify_all();
+
+            if (reaper.joinable())
+                reaper.join();
+        }
+
+    private:
+        OrphanedOpeners() = default;
+
+        void reap()
+        {
+            std::unique_lock<std::mutex> lock (mutex);
+
+            for (;;)
+            {
+                // isRunning waits for an ended child without blocking.
+                waiting.erase (std::remove_if (waiting.begin(), waiting.end(), [] (const auto& p) { return ! p->isRunning(); }),
+                               waiting.end());
+
+                if (waiting.empty() || stopping)
+                    break;
+
+                wake.wait_for (lock, std::chrono::milliseconds (watchIntervalMs), [this] { return stopping; });
+            }
+
+            running = false;
+        }
+
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::vector<std::unique_ptr<juce::ChildProcess>> waiting;
+        std::thread reaper;
+        bool running = false, stopping = false;
+
+        JUCE_DECLARE_NON_COPYABLE (OrphanedOpeners)
+    };
 
     bool isExecutableFile (const juce::String& path)
     {
@@ -26,9 +103,10 @@ VkDesktopLauncher::~VkDesktopLauncher()
 {
     stopTimer();
 
-    // isRunning waits for a finished child without blocking, so none stays a zombie.
+    // Nobody hears of these any more, but they must still be waited for when they end.
     for (auto& launch : running)
-        launch.process->isRunning();
+        if (launch.process->isRunning())
+            OrphanedOpeners::instance().adopt (std::move (launch.process));
 }
 
 juce::File VkDesktopLauncher::findProgram (const juce::String& name)

@@ -14,7 +14,9 @@
 
     An opener that is not installed, cannot be started or ends with a failure is reported to
     the failure handler with a message that names the target; the started openers are watched
-    on the message thread until they end. Nothing is reported once the launcher is gone. */
+    on the message thread until they end. Nothing is reported once the launcher is gone; the
+    openers still running then are waited for on a thread of their own, so that none is left a
+    zombie of the host. */
 class VkDesktopLauncher : private juce::Timer
 {
 public:

@@ -413,9 +413,28 @@ VkFileDialog::VkFileDialog (const juce::String& title, int browserFlags, const j
         child->setColour (juce::Label::textColourId, text);
     }
 
-    // The name box keeps Return (it accepts through the browser) but hands Escape on.
+    // The name box keeps Return but hands Escape on. Return in a save chooser accepts what the
+    // box names, "Sub/Name" too (the browser would only go into "Sub" and wait for another
+    // Return); a folder it leaves to the browser, which goes into it.
     if (auto* names = nameBox())
+    {
         names->onEscapeKey = [this] { answer (false); };
+
+        if (browser.isSaveMode())
+            names->onReturnKey = [this, browsersOwn = names->onReturnKey]
+            {
+                if (browser.currentFileIsValid())
+                    answer (true);
+                else if (browsersOwn != nullptr)
+                    browsersOwn();
+            };
+    }
+
+    // The box beside the name says what the name is of.
+    if ((browserFlags & juce::FileBrowserComponent::canSelectFiles) == 0)
+        for (auto* child : browser.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->getAttachedComponent() == nameBox())
+                label->setText ("folder:", juce::dontSendNotification);
 
     selectionChanged();
 }

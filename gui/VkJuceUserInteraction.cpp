@@ -102,37 +102,39 @@ void VkJuceUserInteraction::showMessage (const juce::String& message)
 }
 
 void VkJuceUserInteraction::chooseFileToSave (const juce::String& title, const juce::File& startLocation,
-                                              const juce::String& pattern,
+                                              const juce::String& extension,
                                               std::function<void (const juce::File& chosen)> done)
 {
     const int flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles;
 
-    open (std::make_unique<VkFileDialog> (title, flags, startLocation, pattern),
-          [this, done = std::move (done)] (VkInWindowDialog& dialog, bool accepted)
+    open (std::make_unique<VkFileDialog> (title, flags, startLocation, "*" + extension),
+          [this, extension, done = std::move (done)] (VkInWindowDialog& dialog, bool accepted)
     {
         auto& chooser = static_cast<VkFileDialog&> (dialog);
 
-        if (accepted && chooser.getChosenFile().exists())
+        // The question is about the file that will be written, which is not always the name
+        // typed: "Bass" writes "Bass.vkpreset".
+        const auto file = accepted ? withExtension (chooser.getChosenFile(), extension) : juce::File();
+
+        if (file.exists())
         {
-            confirmOverwrite (chooser, done);
+            confirmOverwrite (chooser, file, done);
             return;
         }
 
-        const auto chosen = accepted ? chooser.getChosenFile() : juce::File();
         close (dialog);
 
         if (done != nullptr)
-            done (chosen);
+            done (file);
     });
 }
 
-void VkJuceUserInteraction::confirmOverwrite (VkFileDialog& chooser, std::function<void (const juce::File&)> done)
+void VkJuceUserInteraction::confirmOverwrite (VkFileDialog& chooser, const juce::File& file,
+                                              std::function<void (const juce::File&)> done)
 {
     // Asked once: a second accept that came before the question showed is not asked again.
     if (dialogs.empty() || dialogs.back().get() != &chooser)
         return;
-
-    const auto file = chooser.getChosenFile();
 
     askOkCancel (juce::String (overwriteQuestion) + "\n" + file.getFullPathName(),
                  [this, file, safeChooser = juce::Component::SafePointer<VkFileDialog> (&chooser), done] (bool ok)

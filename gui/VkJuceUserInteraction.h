@@ -35,9 +35,10 @@ public:
 
     void askOkCancel (const juce::String& message, std::function<void (bool ok)> done) override;
 
-    /** The chooser asks before it gives back a file that exists. */
+    /** The chooser asks before it gives back a file that exists: the file it gives back, with
+        the extension. */
     void chooseFileToSave (const juce::String& title, const juce::File& startLocation,
-                           const juce::String& pattern,
+                           const juce::String& extension,
                            std::function<void (const juce::File& chosen)> done) override;
     void chooseFolder (const juce::String& title, const juce::File& startLocation,
                        std::function<void (const juce::File& chosen)> done) override;
@@ -53,7 +54,7 @@ private:
     void open (std::unique_ptr<VkInWindowDialog> dialog, AnswerHandler handler);
     void close (VkInWindowDialog& dialog);
     void closeAll();
-    void confirmOverwrite (VkFileDialog& chooser, std::function<void (const juce::File&)> done);
+    void confirmOverwrite (VkFileDialog& chooser, const juce::File& file, std::function<void (const juce::File&)> done);
 
     void componentBeingDeleted (juce::Component&) override;
     void globalFocusChanged (juce::Component* focused) override;

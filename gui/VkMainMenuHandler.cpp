@@ -4,9 +4,11 @@
 #include "VkMenuItemIds.h"
 
 #include <VkLookMath.h>
+#include <VkXmlText.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <set>
 #include <utility>
@@ -18,10 +20,11 @@
 struct VkMainMenuHandler::Folder
 {
     juce::String name;
-    std::string path;               // as reached, through any links
+    juce::String path;              // as reached, through any links
+    std::string rawPath;            // the same, for the system's calls
     int depth = 0;                  // levels below the preset folder
     bool read = false;
-    std::vector<std::string> presets;   // full paths, in name order
+    std::vector<juce::String> presets;  // full paths, in name order
     std::vector<Folder> subFolders;     // in name order
 };
 
@@ -41,9 +44,9 @@ namespace
         std::sort (names.begin(), names.end(), comesBefore);
     }
 
-    std::string childPath (const std::string& folder, const juce::String& name)
+    juce::String childPath (const juce::String& folder, const juce::String& name)
     {
-        return folder + (folder.empty() || folder.back() != '/' ? "/" : "") + name.toStdString();
+        return folder + (folder.endsWithChar ('/') ? "" : "/") + name;
     }
 
     // 9500 -> "9,500"
@@ -92,14 +95,21 @@ juce::PopupMenu VkMainMenuHandler::buildPresetMenu (const juce::String& folderPa
 {
     juce::PopupMenu menu;
     menu.setLookAndFeel (&menuLookAndFeel);
+    listPresets (folderPath, &menu);
+    return menu;
+}
+
+void VkMainMenuHandler::listPresets (const juce::String& folderPath, juce::PopupMenu* menu)
+{
+    // The menu always shows the folder as it is now; a step trusts an unchanged scan.
+    if (menu == nullptr && lastScanStillHolds (folderPath))
+        return;
 
     scan (folderPath);
     presetFiles.clear();
 
     if (scanned != nullptr)
-        listPresets (*scanned, &menu);
-
-    return menu;
+        addPresetFolder (menu, *scanned);
 }
 
 void VkMainMenuHandler::scan (const juce::String& folderPath)
@@ -116,14 +126,15 @@ void VkMainMenuHandler::scan (const juce::String& folderPath)
         return;
 
     auto root = std::make_unique<Folder>();
-    root->path = juce::File (folderPath).getFullPathName().toStdString();
+    root->path = juce::File (folderPath).getFullPathName();
+    root->rawPath = root->path.toStdString();
 
     struct stat info {};
 
-    if (::stat (root->path.c_str(), &info) != 0 || ! S_ISDIR (info.st_mode))
+    if (::stat (root->rawPath.c_str(), &info) != 0 || ! S_ISDIR (info.st_mode))
     {
         // Watched while missing: a step made once it exists scans again.
-        watched.push_back ({ root->path, false, {} });
+        watched.push_back ({ root->rawPath, false, {} });
         return;
     }
 
@@ -138,7 +149,7 @@ void VkMainMenuHandler::scan (const juce::String& folderPath)
         folder.read = true;
         ++counts.folders;
 
-        DIR* dir = ::opendir (folder.path.c_str());
+        DIR* dir = ::opendir (folder.rawPath.c_str());
 
         // A folder that cannot be opened is listed, empty.
         if (dir == nullptr)
@@ -147,7 +158,7 @@ void VkMainMenuHandler::scan (const juce::String& folderPath)
         const int fd = ::dirfd (dir);
 
         if (::fstat (fd, &info) == 0)
-            watched.push_back ({ folder.path, true, info.st_mtim });
+            watched.push_back ({ folder.rawPath, true, info.st_mtim });
 
         std::vector<juce::String> presetNames, folderNames;
 
@@ -164,7 +175,15 @@ void VkMainMenuHandler::scan (const juce::String& folderPath)
                 continue;
 
             ++counts.entries;
-            const auto name = juce::String::fromUTF8 (raw);
+
+            // A name that is not UTF-8 (an overlong form, a surrogate's bytes) cannot be shown or
+            // saved in a document as it is, and cannot be found again from its text: skipped.
+            const auto read = VkXmlText::fromUtf8 (raw, std::strlen (raw));
+
+            if (! read.has_value())
+                continue;
+
+            const auto& name = *read;
             const bool maybePreset = name.endsWithIgnoreCase (presetExtension);
 
             // Only what may matter is looked at more closely: folders (links to them too, and
@@ -205,6 +224,7 @@ void VkMainMenuHandler::scan (const juce::String& folderPath)
             auto& sub = folder.subFolders[i];
             sub.name = folderNames[i];
             sub.path = childPath (folder.path, folderNames[i]);
+            sub.rawPath = sub.path.toStdString();
             sub.depth = folder.depth + 1;
             queue.push_back (&sub);
         }
@@ -214,7 +234,7 @@ void VkMainMenuHandler::scan (const juce::String& folderPath)
     scanned = std::move (root);
 }
 
-void VkMainMenuHandler::listPresets (const Folder& folder, juce::PopupMenu* menu)
+void VkMainMenuHandler::addPresetFolder (juce::PopupMenu* menu, const Folder& folder)
 {
     const auto total = folder.presets.size() + folder.subFolders.size();
     const auto shown = total > (size_t) maxMenuEntries ? (size_t) maxMenuEntries - 1 : total;
@@ -222,11 +242,10 @@ void VkMainMenuHandler::listPresets (const Folder& folder, juce::PopupMenu* menu
 
     for (const auto& path : folder.presets)
     {
-        presetFiles.add (juce::String::fromUTF8 (path.c_str()));
+        presetFiles.add (path);
 
         if (menu != nullptr && entry++ < shown)
-            menu->addItem (presetFiles.size(), juce::File (presetFiles.getReference (presetFiles.size() - 1))
-                                                   .getFileNameWithoutExtension(), true, false);
+            menu->addItem (presetFiles.size(), juce::File (path).getFileNameWithoutExtension(), true, false);
     }
 
     for (const auto& sub : folder.subFolders)
@@ -234,7 +253,7 @@ void VkMainMenuHandler::listPresets (const Folder& folder, juce::PopupMenu* menu
         // Presets past the menu's end are still listed, for stepping.
         const bool showsThis = menu != nullptr && entry++ < shown;
         juce::PopupMenu subMenu;
-        listPresets (sub, showsThis ? &subMenu : nullptr);
+        addPresetFolder (showsThis ? &subMenu : nullptr, sub);
 
         // Added even when empty; the framework shows an empty sub-menu greyed.
         if (showsThis)
@@ -243,7 +262,7 @@ void VkMainMenuHandler::listPresets (const Folder& folder, juce::PopupMenu* menu
 
     if (menu != nullptr && shown < total)
         menu->addItem (VkMenuItemIds::presetsNotShown,
-                       juce::String::fromUTF8 ("\xe2\x80\xa6 ") + withThousands ((int) (total - shown)) + " more",
+                       juce::String::charToString (0x2026) + " " + withThousands ((int) (total - shown)) + " more",
                        false, false);
 }
 
@@ -270,14 +289,7 @@ int VkMainMenuHandler::stepPreset (bool forward, const juce::String& currentFile
     if (currentFile.isEmpty() || folderPath.isEmpty())
         return 0;
 
-    if (! lastScanStillHolds (folderPath))
-    {
-        scan (folderPath);
-        presetFiles.clear();
-
-        if (scanned != nullptr)
-            listPresets (*scanned, nullptr);
-    }
+    listPresets (folderPath, nullptr);
 
     const int count = presetFiles.size();
 

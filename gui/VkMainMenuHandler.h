@@ -19,7 +19,8 @@
     sub-folders as sub-menus, and so on in every sub-menu; within a folder, files and sub-folders
     each in name order (case-insensitive, numbers by value). presetFiles holds the presets in
     exactly that order, depth first, and a preset's item id is its index there plus 1, so
-    stepping goes through the presets in the order the menu shows them.
+    stepping goes through the presets in the order the menu shows them. A file or folder whose
+    name is not valid UTF-8 is left out: its text could not name it again.
 
     The scan is bounded, whatever the folder (the file system's root, /proc, a link to either):
     folders are read breadth first, at most maxScanFolders of them, at most maxScanDepth levels
@@ -99,9 +100,16 @@ private:
         timespec modified {};
     };
 
+    /** The one place the menu and stepping find the presets: scans the folder again (a step
+        first keeps a scan that still holds) and fills presetFiles, and the menu when given. */
+    void listPresets (const juce::String& folderPath, juce::PopupMenu* menu);
+
+    /** Fills a menu (or, without one, only presetFiles) from a scanned folder: its presets,
+        then each sub-folder as a sub-menu filled the same way. */
+    void addPresetFolder (juce::PopupMenu* menu, const Folder& folder);
+
     void scan (const juce::String& folderPath);
     bool lastScanStillHolds (const juce::String& folderPath) const;
-    void listPresets (const Folder& folder, juce::PopupMenu* menu);
 
     std::unique_ptr<Folder> scanned;
     juce::String scannedPath;

@@ -3,6 +3,9 @@
 #include "VkMenuItemIds.h"
 
 #include <VkStateXmlReader.h>
+#include <VkXmlText.h>
+
+#include <cstring>
 
 namespace
 {
@@ -128,7 +131,7 @@ void VkPresetCommands::savePresetAs()
 
     dialogOpen = true;
 
-    interaction.chooseFileToSave (saveAsTitle, start, "*.vkpreset",
+    interaction.chooseFileToSave (saveAsTitle, start, presetExtension,
                                   [weak = juce::WeakReference<VkPresetCommands> (this)] (const juce::File& chosen)
     {
         auto* self = weak.get();
@@ -143,17 +146,9 @@ void VkPresetCommands::savePresetAs()
 
 void VkPresetCommands::saveToChosenFile (const juce::File& chosen)
 {
-    if (chosen == juce::File())
-        return;
-
-    const auto target = withPresetExtension (chosen);
-
-    // The dialog asked about the name it saw; with the extension appended it may name another
-    // file that exists.
-    if (target != chosen && target.exists())
-        confirmThenWrite (target, true);
-    else
-        writePreset (target, true);
+    // The chooser has asked about overwriting the very file it gives (with the extension).
+    if (chosen != juce::File())
+        writePreset (VkUserInteraction::withExtension (chosen, presetExtension), true);
 }
 
 void VkPresetCommands::confirmThenWrite (const juce::File& file, bool fromSaveAs)
@@ -177,14 +172,24 @@ void VkPresetCommands::confirmThenWrite (const juce::File& file, bool fromSaveAs
 
 bool VkPresetCommands::writePreset (const juce::File& file, bool fromSaveAs)
 {
-    const auto name = file.getFileNameWithoutExtension();
     const auto path = file.getFullPathName();
 
-    // The document carries the name and path it is saved under; the processor takes them only
-    // once the file is written.
+    // The framework's file calls miscount the characters of a path that is not UTF-8: its
+    // temporary sibling goes astray, and the file is lost although the write reports success.
+    if (! VkXmlText::isValidUtf8 (path.toRawUTF8(), std::strlen (path.toRawUTF8())))
+    {
+        interaction.showMessage (juce::String (saveFailedMessage) + "\n" + VkXmlText::carriable (path) + "\n" + notUtf8Message);
+        return false;
+    }
+
+    // The document carries the name and path it is saved under, as the state document writes
+    // them; the processor takes them only once the file is written. The name is taken from the
+    // path as written: the framework cuts a name that is not UTF-8 at the wrong character.
+    const auto writtenPath = VkXmlText::carriable (path);
+    const auto name = juce::File (writtenPath).getFileNameWithoutExtension();
     auto xml = processor.createStateXml();
     xml->setAttribute ("presetName", name);
-    xml->setAttribute ("lastPresetFolder", path);
+    xml->setAttribute ("lastPresetFolder", writtenPath);
 
     const bool written = file.getParentDirectory().createDirectory().wasOk()
                          && xml->writeTo (file, juce::XmlElement::TextFormat());
@@ -280,12 +285,4 @@ void VkPresetCommands::openPresetFolder()
     }
 
     interaction.openFolder (folder);
-}
-
-juce::File VkPresetCommands::withPresetExtension (const juce::File& chosen)
-{
-    if (chosen.hasFileExtension ("vkpreset"))
-        return chosen;
-
-    return juce::File (chosen.getFullPathName() + ".vkpreset");
 }

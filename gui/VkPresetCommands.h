@@ -15,8 +15,9 @@
 
     Saving writes a temporary sibling and renames it over the file, so a failed save leaves the
     old file as it was; the preset name, the current file and the last save folder change only
-    after a successful write, and a failure is reported. A preset that does not load changes
-    nothing and is reported: the file's path once, then what is wrong in plain words.
+    after a successful write, and a failure is reported; a file name that is not UTF-8 is not
+    written (the framework would lose the file). A preset that does not load changes nothing and
+    is reported: the file's path once, then the reader's reason.
 
     The preset folder, the default one included, is made when "Save as..." or "Open Preset
     Folder" needs it. */
@@ -48,12 +49,10 @@ public:
 
     bool isDialogOpen() const noexcept { return dialogOpen; }
 
-    /** The file a save-as writes: the chosen one, with ".vkpreset" appended unless its
-        extension already is that, in any case. */
-    static juce::File withPresetExtension (const juce::File& chosen);
-
+    static constexpr const char* presetExtension = ".vkpreset";
     static constexpr const char* overwriteQuestion = "Overwrite existing file?";
     static constexpr const char* saveFailedMessage = "Could not save the preset file";
+    static constexpr const char* notUtf8Message = "The file name is not UTF-8 text.";
     static constexpr const char* loadFailedMessage = "Could not load the preset file";
     static constexpr const char* folderNotFoundMessage = "Preset folder not found";
     static constexpr const char* folderNotMadeMessage = "Could not create the preset folder";

@@ -18,10 +18,25 @@ public:
     /** An OK/Cancel question; done (true) for OK. */
     virtual void askOkCancel (const juce::String& message, std::function<void (bool ok)> done) = 0;
 
-    /** A save dialog; done with the chosen file, or with juce::File() when it was cancelled. */
+    /** A save dialog showing the files with the extension (".vkpreset"); done with the file to
+        write, withExtension of the chosen one, or with juce::File() when it was cancelled. When
+        that file exists the dialog asks first whether to overwrite it, and only about it. */
     virtual void chooseFileToSave (const juce::String& title, const juce::File& startLocation,
-                                   const juce::String& pattern,
+                                   const juce::String& extension,
                                    std::function<void (const juce::File& chosen)> done) = 0;
+
+    /** The file a save dialog gives back for a chosen name: the extension appended, unless the
+        name has it already (in any case). "Bass" gives "Bass.vkpreset", "Bass.xml" gives
+        "Bass.xml.vkpreset". */
+    static juce::File withExtension (const juce::File& chosen, const juce::String& extension)
+    {
+        if (chosen == juce::File() || chosen.hasFileExtension (extension))
+            return chosen;
+
+        // The path as it is: parsed again, a byte of a name that is not UTF-8 could be read as
+        // a separator.
+        return juce::File::createFileWithoutCheckingPath (chosen.getFullPathName() + extension);
+    }
 
     /** A folder dialog; done with the chosen folder, or with juce::File() when cancelled. */
     virtual void chooseFolder (const juce::String& title, const juce::File& startLocation,

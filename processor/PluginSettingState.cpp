@@ -3,6 +3,7 @@
 #include "VkStateValueSanitiser.h"
 #include "VkStateXmlReader.h"
 #include "VkWindowSize.h"
+#include "VkXmlText.h"
 
 namespace
 {
@@ -81,7 +82,7 @@ juce::File PluginSettingState::settingsFile()
         return file;
 
     juce::XmlElement xml (settingsTag);
-    xml.setAttribute (presetLocationAttribute, defaultPresetFolder().getFullPathName());
+    xml.setAttribute (presetLocationAttribute, VkXmlText::carriable (defaultPresetFolder().getFullPathName()));
     xml.setAttribute (windowWidthAttribute, defaultWindowWidth);
     xml.setAttribute (windowHeightAttribute, defaultWindowHeight);
     writeSettingsXml (xml, file);   // a failure is not retried; the next save tries again
@@ -139,7 +140,8 @@ void PluginSettingState::saveSettings()
     if (xml == nullptr)
         xml = std::make_unique<juce::XmlElement> (settingsTag);
 
-    xml->setAttribute (presetLocationAttribute, presetFolderValue.toString());
+    // A folder's path may hold any bytes.
+    xml->setAttribute (presetLocationAttribute, VkXmlText::carriable (presetFolderValue.toString()));
     xml->setAttribute (windowWidthAttribute, windowWidth);
     xml->setAttribute (windowHeightAttribute, windowHeight);
     writeSettingsXml (*xml, file);

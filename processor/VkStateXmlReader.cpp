@@ -1,5 +1,7 @@
 #include "VkStateXmlReader.h"
 
+#include "VkXmlText.h"
+
 #include <expat.h>
 
 #include <fcntl.h>
@@ -16,24 +18,19 @@ namespace
 {
 using Byte = unsigned char;
 
+// "4 MB"
 juce::String describeSize (size_t bytes)
 {
-    return juce::File::descriptionOfSizeInBytes ((juce::int64) bytes);
+    return juce::String ((juce::uint64) (bytes >> 20)) + " MB";
 }
 
 //==============================================================================
-// Earlier versions saved whatever text a host chunk brought, control characters as "&#1;" and
-// U+FFFF as "&#65535;"; expat, like every XML 1.0 parser, refuses such a document. What XML 1.0
-// cannot carry is dropped before parsing, raw or as a character reference, so those documents
-// still load and everything saved afterwards is well-formed. (A reference to zero or to a
-// surrogate was never written and stays an error.)
+// Earlier versions saved whatever text a host chunk or a file name brought: control characters
+// as "&#1;", U+FFFF as "&#65535;", the bytes of a surrogate as "&#55296;"; expat, like every
+// XML 1.0 parser, refuses such a document. What XML 1.0 cannot carry (VkXmlText::canCarry) is
+// dropped before parsing, raw or as a character reference, so those documents still load.
 
-constexpr bool xmlCannotCarry (juce::uint32 c) noexcept
-{
-    return (c >= 1 && c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xfffe || c == 0xffff;
-}
-
-/** The length of a character reference to such a character at p ("&#1;", "&#xFFFF;"), else 0. */
+/** The length of a character reference to such a character at p ("&#1;", "&#xD800;"), else 0. */
 size_t droppedReferenceLength (const Byte* p, const Byte* end) noexcept
 {
     if (end - p < 4 || p[1] != '#')
@@ -43,10 +40,12 @@ size_t droppedReferenceLength (const Byte* p, const Byte* end) noexcept
     const auto* digits = p + (hex ? 3 : 2);
     juce::uint32 value = 0;
 
-    for (auto* q = digits; q < end && q - digits <= 8; ++q)
+    // At most eight hex or nine decimal digits, so the value cannot overflow; a longer
+    // reference is left to expat, which refuses it.
+    for (auto* q = digits; q < end && q - digits <= (hex ? 8 : 9); ++q)
     {
         if (*q == ';')
-            return q > digits && xmlCannotCarry (value) ? (size_t) (q + 1 - p) : 0;
+            return q > digits && ! VkXmlText::canCarry (value) ? (size_t) (q + 1 - p) : 0;
 
         const int digit = hex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) *q)
                               : (*q >= '0' && *q <= '9' ? *q - '0' : -1);
@@ -60,11 +59,13 @@ size_t droppedReferenceLength (const Byte* p, const Byte* end) noexcept
     return 0;
 }
 
-/** How many bytes at p to drop: a raw character or a reference that XML 1.0 cannot carry. */
+/** How many bytes at p to drop: a raw character or a reference that XML 1.0 cannot carry. Raw
+    bytes that are not UTF-8 (a surrogate's among them) are left to expat, which refuses them:
+    the plug-in never wrote any. */
 size_t droppedLength (const Byte* p, const Byte* end) noexcept
 {
     if (*p < 0x20)
-        return xmlCannotCarry (*p) ? 1 : 0;
+        return VkXmlText::canCarry (*p) ? 0 : 1;
 
     if (*p == 0xef)   // U+FFFE, U+FFFF
         return end - p >= 3 && p[1] == 0xbf && (p[2] == 0xbe || p[2] == 0xbf) ? 3 : 0;
@@ -91,32 +92,6 @@ std::vector<Byte> withoutWhatXmlCannotCarry (const Byte* in, size_t numBytes)
     return text;
 }
 
-//==============================================================================
-// Expat says "not well-formed (invalid token)" for most faults; these say which.
-
-/** Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. */
-bool startsWithValidUtf8 (const Byte* p, const Byte* end) noexcept
-{
-    const Byte b = *p;
-    const int extra = b < 0x80 ? 0 : b >= 0xc2 && b <= 0xdf ? 1 : b >= 0xe0 && b <= 0xef ? 2 : b >= 0xf0 && b <= 0xf4 ? 3 : -1;
-
-    if (extra < 0 || end - p <= extra)
-        return false;
-
-    juce::uint32 c = extra == 0 ? b : (juce::uint32) (b & (0x3f >> extra));
-
-    for (int i = 1; i <= extra; ++i)
-    {
-        if ((p[i] & 0xc0) != 0x80)
-            return false;
-
-        c = (c << 6) | (p[i] & 0x3fu);
-    }
-
-    constexpr juce::uint32 smallest[] = { 0, 0x80, 0x800, 0x10000 };
-    return c >= smallest[extra] && c <= 0x10ffff && (c < 0xd800 || c > 0xdfff);
-}
-
 /** Ignoring the case of ASCII letters. */
 bool startsWith (const Byte* p, const Byte* end, const char* text) noexcept
 {
@@ -127,74 +102,6 @@ bool startsWith (const Byte* p, const Byte* end, const char* text) noexcept
             return false;
 
     return true;
-}
-
-/** For markup that starts with "<!". */
-juce::String describeDeclaration (const Byte* markup, const Byte* end)
-{
-    if (startsWith (markup, end, "<!DOCTYPE"))
-        return "a DOCTYPE is not accepted";
-
-    if (startsWith (markup, end, "<!ENTITY"))
-        return "ENTITY declarations are not accepted";
-
-    return "markup declarations are not accepted";
-}
-
-/** Where expat stopped with an invalid or unclosed token, or a syntax error. */
-juce::String describeToken (XML_Error code, const Byte* begin, const Byte* pos, const Byte* end, bool rootStarted)
-{
-    if (pos >= end)
-        return "the document ends in the middle of markup";
-
-    if (*pos >= 0x80 && ! startsWithValidUtf8 (pos, end))
-        return "not valid UTF-8 text";
-
-    // The '<' of the tag that pos lies in, if any.
-    const Byte* tag = nullptr;
-
-    for (auto* q = pos; q > begin && tag == nullptr && q[-1] != '>';)
-        if (*--q == '<')
-            tag = q;
-
-    const auto* markup = tag != nullptr ? tag : (*pos == '<' ? pos : nullptr);
-
-    if (markup != nullptr && startsWith (markup, end, "<!--"))
-        return "unterminated comment";
-
-    if (markup != nullptr && startsWith (markup, end, "<![CDATA["))
-        return "unterminated CDATA section";
-
-    if (markup != nullptr && end - markup > 1 && markup[1] == '!')
-        return describeDeclaration (markup, end);
-
-    if (markup != nullptr && end - markup > 1 && markup[1] == '?')
-        return "malformed or unterminated processing instruction";
-
-    if (code == XML_ERROR_UNCLOSED_TOKEN)
-        return "a tag is not closed";
-
-    if (tag == nullptr)
-        return rootStarted ? XML_ErrorString (code) : "text before the root element";
-
-    Byte quote = 0;
-
-    for (auto* q = tag; q < pos; ++q)
-        if (*q == '"' || *q == '\'')
-            quote = quote == 0 ? *q : (quote == *q ? 0 : quote);
-
-    if (quote != 0 && *pos == '<')
-        return "'<' inside an attribute value";
-
-    auto* before = pos;
-
-    while (before > tag && juce::CharacterFunctions::isWhitespace ((char) before[-1]))
-        --before;
-
-    if (before[-1] == '=')
-        return "attribute value without quotes";
-
-    return "malformed tag";
 }
 
 //==============================================================================
@@ -216,11 +123,11 @@ public:
         XML_SetProcessingInstructionHandler (parser, [] (void* b, const XML_Char*, const XML_Char*)
         {
             if (! self (b).open.empty())
-                self (b).refuse ("processing instructions inside an element are not accepted");
+                self (b).refuse ("A processing instruction inside an element is not accepted");
         });
         XML_SetStartDoctypeDeclHandler (parser, [] (void* b, const XML_Char*, const XML_Char*, const XML_Char*, int)
         {
-            self (b).refuse ("a DOCTYPE is not accepted");
+            self (b).refuse ("A DOCTYPE is not accepted");
         });
     }
 
@@ -235,16 +142,16 @@ public:
     {
         if (parser == nullptr)
         {
-            error = "there is not enough memory to read the document";
+            error = juce::String (XML_ErrorString (XML_ERROR_NO_MEMORY)) + ".";
             return {};
         }
 
-        const auto* const begin = document.data();
-        const auto* const end = begin + document.size();
-
-        if (! feed (begin, end))
+        if (! feed (document.data(), document.data() + document.size()))
         {
-            error = describeFailure (begin, end);
+            // Our own refusal where there is one; else expat's words, which say where.
+            error = refusal.isNotEmpty() ? refusal
+                                         : "The document is not well-formed XML: " + juce::String (XML_ErrorString (XML_GetErrorCode (parser)))
+                                               + " (" + position() + ").";
             return {};
         }
 
@@ -258,7 +165,13 @@ private:
     std::string text;                      // character data since the last tag
     int numElements = 0, numAttributes = 0;
     juce::String refusal;
-    XML_Size refusalLine = 0;
+
+    /** Where expat stands, for the user: lines and columns counted from 1. */
+    juce::String position() const
+    {
+        return "line " + juce::String ((juce::uint64) XML_GetCurrentLineNumber (parser))
+             + ", column " + juce::String ((juce::uint64) XML_GetCurrentColumnNumber (parser) + 1);
+    }
 
     /** Expat scans a whole start tag, and records each of its attribute names, before it calls
         back; a tag of hundreds of thousands of attributes would cost it a quarter of a second.
@@ -293,8 +206,7 @@ private:
                     next = wholeUpTo (2, "?>");
                 else if ((size_t) (fed - pending) > VkStateXmlReader::maxTagBytes)
                 {
-                    note (end - pending > 1 && pending[1] == '!' ? describeDeclaration (pending, end)
-                                                                 : "a tag longer than " + juce::String (VkStateXmlReader::maxTagBytes / 1024) + " KB");
+                    note ("A tag is longer than " + juce::String (VkStateXmlReader::maxTagBytes / 1024) + " KB");
                     return false;
                 }
             }
@@ -309,54 +221,10 @@ private:
         }
     }
 
-    juce::String describeFailure (const Byte* begin, const Byte* end)
-    {
-        if (refusal.isNotEmpty())
-            return "the document is refused at line " + juce::String ((juce::uint64) refusalLine) + ": " + refusal;
-
-        const auto code = XML_GetErrorCode (parser);
-        const auto index = XML_GetCurrentByteIndex (parser);
-        const auto* pos = index >= 0 ? begin + std::min ((size_t) index, (size_t) (end - begin)) : end;
-        juce::String why;
-
-        switch (code)
-        {
-            case XML_ERROR_NO_ELEMENTS:
-                why = open.empty() ? juce::String ("no root element")
-                                   : "element <" + open.back()->getTagName() + "> is not closed";
-                break;
-
-            case XML_ERROR_TAG_MISMATCH:
-                why = open.empty() ? juce::String ("a closing tag without an opening one")
-                                   : "a closing tag does not match <" + open.back()->getTagName() + ">";
-                break;
-
-            case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:  why = "content after the root element"; break;
-            case XML_ERROR_BAD_CHAR_REF:            why = "a character reference to a character XML does not allow"; break;
-            case XML_ERROR_UNDEFINED_ENTITY:        why = "an unknown entity reference"; break;
-
-            case XML_ERROR_INVALID_TOKEN:
-            case XML_ERROR_UNCLOSED_TOKEN:
-            case XML_ERROR_PARTIAL_CHAR:
-            case XML_ERROR_SYNTAX:
-                why = describeToken (code, begin, pos, end, numElements > 0);
-                break;
-
-            default:
-                why = XML_ErrorString (code);
-                break;
-        }
-
-        return "the document is not well-formed XML at line " + juce::String ((juce::uint64) XML_GetCurrentLineNumber (parser)) + ": " + why;
-    }
-
     void note (const juce::String& why)
     {
         if (refusal.isEmpty())
-        {
-            refusal = why;
-            refusalLine = XML_GetCurrentLineNumber (parser);
-        }
+            refusal = why + " (" + position() + ").";
     }
 
     /** From a callback. */
@@ -377,12 +245,18 @@ private:
         return true;
     }
 
+    /** Expat hands over valid UTF-8 only; read with its length all the same. */
+    static juce::String textOf (const char* utf8, size_t numBytes)
+    {
+        return juce::String::fromUTF8 (utf8, (int) numBytes);
+    }
+
     /** The text since the last tag becomes a text element, unless it is blank. Text elements
         are bounded by the elements around them, so they count towards no limit. */
     void addText()
     {
         if (! open.empty() && text.find_first_not_of (" \t\r\n") != std::string::npos)
-            open.back()->addChildElement (juce::XmlElement::createTextElement (juce::String::fromUTF8 (text.data(), (int) text.size())));
+            open.back()->addChildElement (juce::XmlElement::createTextElement (textOf (text.data(), text.size())));
 
         text.clear();
     }
@@ -402,24 +276,27 @@ private:
             ascii = ascii && isAscii (attributes[2 * count]);
 
         if ((int) open.size() >= VkStateXmlReader::maxNestingDepth)
-            return refuse ("elements nested too deeply (more than " + juce::String (VkStateXmlReader::maxNestingDepth) + " levels)");
+            return refuse ("Elements are nested more than " + juce::String (VkStateXmlReader::maxNestingDepth) + " deep");
 
         if (++numElements > VkStateXmlReader::maxElements)
-            return refuse ("more than " + juce::String (VkStateXmlReader::maxElements) + " elements");
+            return refuse ("There are more than " + juce::String (VkStateXmlReader::maxElements) + " elements");
 
         if (count > VkStateXmlReader::maxAttributesPerElement)
-            return refuse ("more than " + juce::String (VkStateXmlReader::maxAttributesPerElement) + " attributes on one element");
+            return refuse ("An element has more than " + juce::String (VkStateXmlReader::maxAttributesPerElement) + " attributes");
 
         if ((numAttributes += count) > VkStateXmlReader::maxAttributes)
-            return refuse ("more than " + juce::String (VkStateXmlReader::maxAttributes) + " attributes");
+            return refuse ("There are more than " + juce::String (VkStateXmlReader::maxAttributes) + " attributes");
 
         if (! ascii)
-            return refuse ("names must be ASCII");
+            return refuse ("A name of an element or attribute is not ASCII");
 
         auto element = std::make_unique<juce::XmlElement> (juce::String (name));
 
         for (int i = 0; i < count; ++i)
-            element->setAttribute (juce::Identifier (attributes[2 * i]), juce::String::fromUTF8 (attributes[2 * i + 1]));
+        {
+            const auto* value = attributes[2 * i + 1];
+            element->setAttribute (juce::Identifier (attributes[2 * i]), textOf (value, std::strlen (value)));
+        }
 
         auto* added = element.get();
 
@@ -443,6 +320,18 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (TreeBuilder)
 };
+
+/** The reason for a file that could not be opened or read. */
+juce::String fileProblem (const char* what, int error)
+{
+    if (error == ENOENT || error == ENOTDIR || error == ELOOP)
+        return "The file was not found.";
+
+    // The system's words, in the host's language when it has set one.
+    const char* words = std::strerror (error);
+    return juce::String ("The file cannot be ") + what + " ("
+         + VkXmlText::fromUtf8 (words, std::strlen (words)).value_or ("error " + juce::String (error)) + ").";
+}
 } // namespace
 
 VkStateXmlReader::Result VkStateXmlReader::failure (const juce::String& message)
@@ -455,7 +344,7 @@ VkStateXmlReader::Result VkStateXmlReader::failure (const juce::String& message)
 VkStateXmlReader::Result VkStateXmlReader::fromUtf8 (const void* data, size_t numBytes)
 {
     if (data == nullptr || numBytes == 0)
-        return failure ("the document is empty");
+        return failure ("The document is empty.");
 
     auto* bytes = static_cast<const Byte*> (data);
 
@@ -465,7 +354,7 @@ VkStateXmlReader::Result VkStateXmlReader::fromUtf8 (const void* data, size_t nu
         numBytes = (size_t) (static_cast<const Byte*> (zero) - bytes);
 
     if (numBytes > maxDocumentBytes)
-        return failure ("the document is larger than " + describeSize (maxDocumentBytes));
+        return failure ("The document is larger than " + describeSize (maxDocumentBytes) + ".");
 
     if (numBytes >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf)
     {
@@ -474,11 +363,11 @@ VkStateXmlReader::Result VkStateXmlReader::fromUtf8 (const void* data, size_t nu
     }
 
     if (numBytes == 0)
-        return failure ("the document is empty");
+        return failure ("The document is empty.");
 
     // Never part of UTF-8; expat would take them for the byte-order mark of UTF-16.
     if (bytes[0] == 0xfe || bytes[0] == 0xff)
-        return failure ("the document is not valid UTF-8 text");
+        return failure ("The document is not UTF-8 text.");
 
     Result result;
     result.root = TreeBuilder().parse (withoutWhatXmlCannotCarry (bytes, numBytes), result.error);
@@ -487,23 +376,13 @@ VkStateXmlReader::Result VkStateXmlReader::fromUtf8 (const void* data, size_t nu
 
 VkStateXmlReader::Result VkStateXmlReader::fromText (const juce::String& text)
 {
-    const auto numBytes = text.getNumBytesAsUTF8();
+    // The bytes the string holds (getNumBytesAsUTF8 counts those of the characters it reads).
+    const auto numBytes = std::strlen (text.toRawUTF8());
 
     if (numBytes > maxDocumentBytes)
-        return failure ("the document is larger than " + describeSize (maxDocumentBytes));
+        return failure ("The document is larger than " + describeSize (maxDocumentBytes) + ".");
 
     return fromUtf8 (text.toRawUTF8(), numBytes);
-}
-
-juce::String VkStateXmlReader::dropCharactersXmlCannotCarry (const juce::String& text)
-{
-    juce::String kept;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
-        if (const auto c = p.getAndAdvance(); ! xmlCannotCarry ((juce::uint32) c))
-            kept += c;
-
-    return kept;
 }
 
 bool VkStateXmlReader::isRegularFile (const juce::File& file)
@@ -517,31 +396,30 @@ VkStateXmlReader::Result VkStateXmlReader::fromFile (const juce::File& file)
 {
     const auto path = file.getFullPathName();
 
-    if (path.isEmpty())
-        return failure ("no file given");
-
     // Opened without blocking and checked through the open descriptor, so a file swapped for a
     // pipe or a device after any earlier look can neither block nor feed endless data.
-    const int fd = ::open (path.toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = path.isEmpty() ? -1 : ::open (path.toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 
     if (fd < 0)
-        return failure ("the file " + path + " does not exist or cannot be opened");
+        return failure (fileProblem ("opened", path.isEmpty() ? ENOENT : errno));
 
     struct Closer { int fd; ~Closer() { ::close (fd); } } closer { fd };
     struct stat info {};
 
     if (::fstat (fd, &info) != 0)
-        return failure ("the file " + path + " cannot be reached");
+        return failure (fileProblem ("read", errno));
 
     // Only regular files: opening a pipe blocks and a device such as /dev/zero never ends.
     if (! S_ISREG (info.st_mode))
-        return failure (path + " is not a regular file");
+        return failure ("The file cannot be read: it is not a regular file.");
 
     if (info.st_size <= 0)
-        return failure ("the file " + path + " is empty");
+        return failure ("The file is empty.");
+
+    const auto tooLarge = "The file is larger than " + describeSize (maxDocumentBytes) + ".";
 
     if ((juce::uint64) info.st_size > maxDocumentBytes)
-        return failure ("the file " + path + " is larger than " + describeSize (maxDocumentBytes));
+        return failure (tooLarge);
 
     // Never trust the size seen a moment ago: read at most one byte more than allowed.
     juce::MemoryBlock content ((size_t) info.st_size + 1);
@@ -568,21 +446,15 @@ VkStateXmlReader::Result VkStateXmlReader::fromFile (const juce::File& file)
             if (errno == EINTR)
                 continue;
 
-            return failure ("the file " + path + " cannot be read");
+            return failure (fileProblem ("read", errno));
         }
 
         numRead += (size_t) n;
     }
 
     if (numRead > maxDocumentBytes)
-        return failure ("the file " + path + " is larger than " + describeSize (maxDocumentBytes));
+        return failure (tooLarge);
 
     content.setSize (numRead);
-
-    auto result = fromUtf8 (content.getData(), content.getSize());
-
-    if (! result.succeeded())
-        result.error = path + ": " + result.error;
-
-    return result;
+    return fromUtf8 (content.getData(), content.getSize());
 }

@@ -18,9 +18,13 @@
     keeps every attribute name in a global pool; a hostile document is refused in
     milliseconds.
 
-    Characters that XML 1.0 cannot carry (control characters other than tab, line feed and
-    carriage return, U+FFFE and U+FFFF), raw or as character references, are dropped when
-    read, so whatever the plug-in saves afterwards is well-formed for any parser. */
+    Characters that XML 1.0 cannot carry (VkXmlText::canCarry), raw or as character references,
+    are dropped when read, so documents that earlier versions wrote with them still load.
+
+    A failure's reason is a sentence for the user: our own refusals say what was refused, and
+    where expat refused the text its own words say what and where (line and column). Only a
+    preset that does not load shows it; a host's restore and the settings file have nobody to
+    tell, and keep what they had. */
 class VkStateXmlReader
 {
 public:
@@ -51,7 +55,8 @@ public:
     };
 
     /** Reads a regular file of at most maxDocumentBytes. Devices, pipes and folders are refused
-        without being opened for reading. A UTF-8 byte-order mark is skipped. */
+        without being opened for reading. A UTF-8 byte-order mark is skipped. The reason of a
+        failure does not name the file. */
     static Result fromFile (const juce::File& file);
 
     /** Whether the path names an existing regular file (after following links): not a folder,
@@ -64,10 +69,6 @@ public:
 
     /** Parses text that is already in memory. */
     static Result fromText (const juce::String& text);
-
-    /** The text without the characters that XML 1.0 cannot carry, which reading drops: for
-        text written into a document, so that it stays well-formed for any parser. */
-    static juce::String dropCharactersXmlCannotCarry (const juce::String& text);
 
 private:
     static Result failure (const juce::String& message);

@@ -71,8 +71,8 @@ public:
     /** Message thread (the editor's preset menu): reads a preset file with the safe reader and
         applies it; the file becomes the current preset file. Returns an empty text on success,
         else why the file was not loaded, as a sentence for the user that does not name the
-        file (the state is then left as it was): not found, cannot be read, too large, not a
-        preset of this plug-in, or not well-formed XML. */
+        file (the state is then left as it was): the reader's reason, or that the document is
+        not a preset of this plug-in. */
     juce::String loadPresetFile (const juce::File& file);
 
     /** Whether a file may be overwritten as a preset: an existing regular file with the

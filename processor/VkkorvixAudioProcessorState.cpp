@@ -4,12 +4,7 @@
 
 #include "VkStateValueSanitiser.h"
 #include "VkStateXmlReader.h"
-
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "VkXmlText.h"
 
 namespace
 {
@@ -35,33 +30,6 @@ namespace
 
         return rows;
     }
-
-    // Why a file the reader refused could not be loaded, in words for the user: told from what
-    // the file is, not taken from the reader, whose wording is meant for developers.
-    juce::String whyPresetFileIsUnreadable (const juce::File& file)
-    {
-        const auto path = file.getFullPathName();
-        struct stat info {};
-
-        if (path.isEmpty() || ::stat (path.toRawUTF8(), &info) != 0)
-            return errno == EACCES ? "The file cannot be read." : "The file was not found.";
-
-        if (! S_ISREG (info.st_mode))
-            return "The file cannot be read: it is not a regular file.";
-
-        if ((juce::uint64) info.st_size > VkStateXmlReader::maxDocumentBytes)
-            return "The file is too large for a preset (more than "
-                   + juce::String ((int) (VkStateXmlReader::maxDocumentBytes >> 20)) + " MB).";
-
-        // Without blocking: the file may have become a pipe since the look above.
-        const int fd = ::open (path.toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-
-        if (fd < 0)
-            return "The file cannot be read.";
-
-        ::close (fd);
-        return "The file is not well-formed XML.";
-    }
 }
 
 void VkkorvixAudioProcessor::writeStateXml (juce::XmlElement& xml)
@@ -73,9 +41,9 @@ void VkkorvixAudioProcessor::writeStateXml (juce::XmlElement& xml)
     const auto patterns = readPatternState();
 
     xml.setAttribute ("pluginVersion", 1);
-    // Both may come from a file name, which on Linux may hold control characters.
-    xml.setAttribute ("presetName", VkStateXmlReader::dropCharactersXmlCannotCarry (presetName));
-    xml.setAttribute ("lastPresetFolder", VkStateXmlReader::dropCharactersXmlCannotCarry (presetFile));
+    // Both may come from a file name, which on Linux may hold any bytes.
+    xml.setAttribute ("presetName", VkXmlText::carriable (presetName));
+    xml.setAttribute ("lastPresetFolder", VkXmlText::carriable (presetFile));
 
     for (int i = 0; i < parameterIds.size(); ++i)
     {
@@ -159,7 +127,7 @@ juce::String VkkorvixAudioProcessor::loadPresetFile (const juce::File& file)
     auto result = VkStateXmlReader::fromFile (file);
 
     if (! result.succeeded())
-        return whyPresetFileIsUnreadable (file);
+        return result.error;
 
     if (! result.root->getTagName().equalsIgnoreCase (stateTag))
         return "The file is not a preset of VK-Korvix_free.";

@@ -5,7 +5,8 @@
 // handed to /bin/sh -c as the framework's File::startAsProcess does; the target split into
 // tokens; a target starting with '-' passed on; a missing opener handed to the framework
 // (which starts it and says nothing); an opener's exit status not looked at; a failure message
-// without the target; the user interaction not passing the launcher's failures on.
+// without the target; the user interaction not passing the launcher's failures on; an opener
+// still running when the launcher goes never waited for (a zombie until the host exits).
 
 #include "GuiTestSupport.h"
 
@@ -13,6 +14,11 @@
 #include <VkJuceUserInteraction.h>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
 
 namespace
 {
@@ -148,4 +154,49 @@ TEST (DesktopLauncher, TheUserInteractionShowsTheOpenersFailures)
     ASSERT_EQ (interaction.messages.size(), 2u);
     EXPECT_TRUE (interaction.messages[0].startsWith ("Could not open\n" + temp.folder.getFullPathName() + "\n")) << interaction.messages[0];
     EXPECT_TRUE (interaction.messages[1].startsWith ("Could not open\n" + page.toString (true) + "\n")) << interaction.messages[1];
+}
+
+namespace
+{
+    // The state letter of a process in /proc ('Z' for a zombie), or 0 when it is gone.
+    char processState (int pid)
+    {
+        std::ifstream stat ("/proc/" + std::to_string (pid) + "/stat");
+        std::string line;
+
+        if (! std::getline (stat, line))
+            return 0;
+
+        // "pid (name) S ...": the name may hold anything, so from its last ')'.
+        const auto close = line.rfind (')');
+        return close != std::string::npos && close + 2 < line.size() ? line[close + 2] : 0;
+    }
+}
+
+// The editor closes (and its launcher goes) while the desktop's opener is still running: once
+// the opener ends, it is waited for, as the host waits for no child it did not start.
+TEST (DesktopLauncher, AnOpenerStillRunningWhenTheLauncherGoesIsNotLeftAZombie)
+{
+    guitest::TempFolder temp;
+    const auto opener = temp.file ("bin/slow-opener");
+    const auto pidFile = temp.file ("pid").getFullPathName().toStdString();
+    guitest::writeBytes (opener, "#!/bin/sh\necho $$ > '" + pidFile + ".part' && mv '" + pidFile + ".part' '" + pidFile + "'\nsleep 0.3\n");
+    ASSERT_TRUE (opener.setExecutePermission (true));
+
+    {
+        VkDesktopLauncher launcher (opener.getFullPathName());
+        ASSERT_TRUE (launcher.open (temp.folder.getFullPathName()));
+        ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return temp.file ("pid").existsAsFile(); }, 5000));
+    }
+
+    const int pid = std::stoi (guitest::readBytes (temp.file ("pid")));
+    ASSERT_NE (processState (pid), 0) << "still running when the launcher went";
+
+    // Gone from the process table, not a zombie in it; the message loop does not run meanwhile.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (5);
+
+    while (processState (pid) != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for (std::chrono::milliseconds (20));
+
+    EXPECT_EQ (processState (pid), 0) << "state " << processState (pid);
 }

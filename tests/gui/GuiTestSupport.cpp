@@ -14,10 +14,10 @@ namespace guitest
         pendingQuestion = std::move (done);
     }
 
-    void FakeInteraction::chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& pattern,
+    void FakeInteraction::chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& extension,
                                             std::function<void (const juce::File&)> done)
     {
-        saveRequests.push_back ({ title, start, pattern, std::move (done) });
+        saveRequests.push_back ({ title, start, extension, std::move (done) });
     }
 
     void FakeInteraction::chooseFolder (const juce::String& title, const juce::File& start,
@@ -44,7 +44,7 @@ namespace guitest
         auto done = std::move (saveRequests.back().done);
         ASSERT_TRUE (done != nullptr) << "the save dialog was completed already";
         saveRequests.back().done = nullptr;
-        done (file);
+        done (VkUserInteraction::withExtension (file, saveRequests.back().extension));
     }
 
     void FakeInteraction::chooseFolderResult (const juce::File& folder)

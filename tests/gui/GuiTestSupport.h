@@ -47,12 +47,12 @@ namespace guitest
         {
             juce::String title;
             juce::File start;
-            juce::String pattern;
+            juce::String extension;
             std::function<void (const juce::File&)> done;
         };
 
         void askOkCancel (const juce::String& message, std::function<void (bool)> done) override;
-        void chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& pattern,
+        void chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& extension,
                                std::function<void (const juce::File&)> done) override;
         void chooseFolder (const juce::String& title, const juce::File& start,
                            std::function<void (const juce::File&)> done) override;
@@ -63,7 +63,8 @@ namespace guitest
         /** Answers the open question. */
         void answer (bool ok);
 
-        /** Completes the last save or folder dialog with a file (juce::File() cancels). */
+        /** Completes the last save or folder dialog with a file (juce::File() cancels). The save
+            dialog gives it back as the real one does, with the extension; it asks nothing. */
         void chooseSaveFile (const juce::File& file);
         void chooseFolderResult (const juce::File& folder);
 

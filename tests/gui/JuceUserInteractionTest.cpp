@@ -9,7 +9,9 @@
 // shown as a modal component; Return and Escape swapped; the answer given synchronously from
 // inside the button's click; the dialogs left behind when the owner goes; the completion called
 // after the interaction was deleted; a chosen file that exists given back without asking; the
-// keyboard focus left with a component under the veil.
+// keyboard focus left with a component under the veil; the question about the name typed
+// instead of the file written; "Sub/Name" needing a second Return; the folder chooser's name
+// box labelled "file:".
 
 #include "GuiTestSupport.h"
 
@@ -40,8 +42,20 @@ namespace
     VkFileDialog* openSaveChooser (VkJuceUserInteraction& interaction, juce::Component& owner, const juce::File& folder,
                                    std::optional<juce::File>& chosen)
     {
-        interaction.chooseFileToSave ("save preset as...", folder, "*.vkpreset", [&chosen] (const juce::File& f) { chosen = f; });
+        interaction.chooseFileToSave ("save preset as...", folder, ".vkpreset", [&chosen] (const juce::File& f) { chosen = f; });
         return topDialog<VkFileDialog> (owner);
+    }
+
+    // The text of the label beside a chooser's name box.
+    juce::String nameLabel (VkFileDialog& dialog)
+    {
+        auto* names = findChild<juce::TextEditor> (dialog.getBrowser());
+
+        for (auto* child : dialog.getBrowser().getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->getAttachedComponent() == names)
+                return label->getText();
+
+        return "(no label)";
     }
 
     // A click on the dialog's button at an index of its row.
@@ -184,11 +198,12 @@ TEST (WindowDialogs, ChoosersAnswerWithTheChosenFileOrNothing)
     auto* names = findChild<juce::TextEditor> (dialog->getBrowser());
     ASSERT_NE (names, nullptr);
     EXPECT_TRUE (names->hasKeyboardFocus (false)) << "the name box takes the keys";
+    EXPECT_EQ (nameLabel (*dialog), "file:");
     names->setText ("Bass");
     EXPECT_TRUE (pressKey (owner, juce::KeyPress (juce::KeyPress::returnKey)));
 
     ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return chosen.has_value(); }));
-    EXPECT_EQ (*chosen, temp.file ("Bass"));
+    EXPECT_EQ (*chosen, temp.file ("Bass.vkpreset"));
     EXPECT_TRUE (dialogsGone (owner));
 
     // Cancelled with Escape, from the name box too: juce::File().
@@ -214,6 +229,9 @@ TEST (WindowDialogs, ChoosersAnswerWithTheChosenFileOrNothing)
 
         if (pickSubFolder)
             dialog->getBrowser().setFileName ("Bass");
+
+        // The box holds a folder's name.
+        EXPECT_EQ (nameLabel (*dialog), "folder:");
 
         ASSERT_EQ (buttonTexts (*dialog), juce::StringArray ("Open", "Cancel"));
         click (*dialog, 0);
@@ -260,6 +278,70 @@ TEST (WindowDialogs, AFileThatExistsIsGivenOnlyOnceOverwritingIsConfirmed)
     ASSERT_TRUE (chosen.has_value());
     EXPECT_EQ (*chosen, temp.file ("Bass.vkpreset"));
     EXPECT_TRUE (dialogsGone (owner));
+}
+
+// What is typed into "Save as..."'s name box and Return, the files that are there, and what
+// the chooser asks and gives back: it asks about the file that will be written, which has the
+// extension, and about nothing else; a name in a sub-folder is saved with the first Return.
+TEST (WindowDialogs, SaveAsksAboutExactlyTheFileItWillWrite)
+{
+    struct Case
+    {
+        const char* label;
+        std::vector<const char*> existing;
+        const char* typed;
+        const char* asksAbout;   // nullptr: no question
+        const char* given;
+    };
+
+    const Case cases[] = {
+        { "a file without the extension", { "Bass" }, "Bass", nullptr, "Bass.vkpreset" },
+        { "the file with the extension", { "Bass.vkpreset" }, "Bass", "Bass.vkpreset", "Bass.vkpreset" },
+        { "both", { "Bass", "Bass.vkpreset" }, "Bass", "Bass.vkpreset", "Bass.vkpreset" },
+        { "typed with the extension", { "Bass.VKPRESET" }, "Bass.VKPRESET", "Bass.VKPRESET", "Bass.VKPRESET" },
+        { "in a sub-folder", { "Sub/" }, "Sub/Name", nullptr, "Sub/Name.vkpreset" },
+        { "in a sub-folder, over a preset", { "Sub/Name.vkpreset" }, "Sub/Name", "Sub/Name.vkpreset", "Sub/Name.vkpreset" },
+        { "in a new sub-folder", {}, "New/Name", nullptr, "New/Name.vkpreset" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.label);
+        guitest::TempFolder temp;
+
+        for (const juce::String path : c.existing)
+        {
+            if (path.endsWithChar ('/'))
+                ASSERT_TRUE (temp.file (path).createDirectory().wasOk());
+            else
+                guitest::writeBytes (temp.file (path), "old");
+        }
+
+        Window owner;
+        VkJuceUserInteraction interaction (owner);
+        std::optional<juce::File> chosen;
+        auto* chooser = openSaveChooser (interaction, owner, temp.folder, chosen);
+        ASSERT_NE (chooser, nullptr);
+
+        findChild<juce::TextEditor> (chooser->getBrowser())->setText (c.typed);
+        EXPECT_TRUE (pressKey (owner, juce::KeyPress (juce::KeyPress::returnKey)));
+
+        ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return chosen.has_value() || topDialog<VkMessageDialog> (owner) != nullptr; }));
+
+        if (c.asksAbout != nullptr)
+        {
+            auto* ask = topDialog<VkMessageDialog> (owner);
+            ASSERT_NE (ask, nullptr);
+            EXPECT_EQ (ask->getMessage(), "Overwrite existing file?\n" + temp.file (c.asksAbout).getFullPathName());
+            click (*ask, 0);
+            ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return chosen.has_value(); }));
+        }
+
+        EXPECT_EQ (topDialog<VkMessageDialog> (owner), nullptr) << "asked once at most";
+        ASSERT_TRUE (chosen.has_value());
+        EXPECT_EQ (*chosen, temp.file (c.given));
+        EXPECT_TRUE (dialogsGone (owner));
+    }
 }
 
 TEST (Launching, GoesThroughTheOpenerProgram)

@@ -12,7 +12,7 @@
 // the edits' undo transaction; Initialize keeping the current file; the dialog guard dropped;
 // a relative folder text resolved against the working directory; the preset folder not made
 // before "Save as..." or "Open Preset Folder"; a save not making the next step scan again; a
-// load failure naming the file twice or passing on the reader's wording.
+// load failure naming the file twice, or guessing its reason instead of giving the reader's.
 
 #include "GuiTestSupport.h"
 
@@ -146,15 +146,32 @@ TEST_P (BrokenPresets, ChangeNothingAndAreReported)
     EXPECT_EQ (ui.messages[0], juce::String (VkPresetCommands::loadFailedMessage) + "\n" + broken.getFullPathName() + "\n" + GetParam().why);
 }
 
+// Every kind of preset file that does not load, and what the user reads: the file's path once,
+// then the reader's reason, with expat's words and where it stopped when nothing clearer is known.
+#define NOT_WELL_FORMED "The document is not well-formed XML: "
+
 INSTANTIATE_TEST_SUITE_P (Presets, BrokenPresets, ::testing::Values (
-    BrokenPreset { "malformed", "<ZIRUROVUZAVE presetName=\"Half\" global_clock=\"0.1\"", "The file is not well-formed XML." },
-    BrokenPreset { "not_xml", "<notxml", "The file is not well-formed XML." },
-    BrokenPreset { "empty", "", "The file is not well-formed XML." },
+    BrokenPreset { "malformed", "<ZIRUROVUZAVE presetName=\"Half\" global_clock=\"0.1\"", NOT_WELL_FORMED "unclosed token (line 1, column 1)." },
+    BrokenPreset { "not_xml", "<notxml", NOT_WELL_FORMED "unclosed token (line 1, column 1)." },
+    BrokenPreset { "plain_text", "Bass preset, warm", NOT_WELL_FORMED "syntax error (line 1, column 1)." },
+    BrokenPreset { "unclosed", "<ZIRUROVUZAVE presetName=\"Open\">\n<snapshot_reza>\n</ZIRUROVUZAVE>\n", NOT_WELL_FORMED "mismatched tag (line 3, column 3)." },
+    BrokenPreset { "cut_short", "<ZIRUROVUZAVE presetName=\"Cut\">\n", NOT_WELL_FORMED "no element found (line 2, column 1)." },
+    BrokenPreset { "second_root", "<ZIRUROVUZAVE/>\n<ZIRUROVUZAVE/>\n", NOT_WELL_FORMED "junk after document element (line 2, column 1)." },
+    BrokenPreset { "not_utf8", "<ZIRUROVUZAVE presetName=\"caf\xe9\"/>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 30)." },
+    BrokenPreset { "utf16", std::string ("\xff\xfe<\0Z\0/\0>\0", 10), "The document is not UTF-8 text." },
+    BrokenPreset { "undefined_entity", "<ZIRUROVUZAVE presetName=\"&nbsp;\"/>", NOT_WELL_FORMED "undefined entity (line 1, column 1)." },
+    BrokenPreset { "doctype", "<?xml version=\"1.0\"?>\n<!DOCTYPE ZIRUROVUZAVE SYSTEM \"preset.dtd\">\n<ZIRUROVUZAVE/>", "A DOCTYPE is not accepted (line 2, column 43)." },
+    BrokenPreset { "nested_too_deep", "<ZIRUROVUZAVE>" + juce::String::repeatedString ("<a>", 32).toStdString(),
+                   "Elements are nested more than 32 deep (line 1, column 108)." },
+    BrokenPreset { "empty", "", "The file is empty." },
+    BrokenPreset { "only_a_byte_order_mark", "\xef\xbb\xbf", "The document is empty." },
     BrokenPreset { "oversized", "<ZIRUROVUZAVE presetName=\"Big\" global_clock=\"0.1\">"
                                     + std::string (VkStateXmlReader::maxDocumentBytes, ' ') + "</ZIRUROVUZAVE>",
-                   "The file is too large for a preset (more than 4 MB)." },
+                   "The file is larger than 4 MB." },
     BrokenPreset { "foreign", "<OTHERPLUGIN presetName=\"Foreign\" global_clock=\"0.1\"/>", "The file is not a preset of VK-Korvix_free." }),
     [] (const auto& paramInfo) { return std::string (paramInfo.param.label); });
+
+#undef NOT_WELL_FORMED
 
 TEST_F (Commands, AStepPastAPresetThatDoesNotLoadMovesOn)
 {
@@ -303,7 +320,7 @@ TEST_P (SaveAsNames, GetThePresetExtensionOnce)
     commands.savePresetAs();
     ASSERT_EQ (ui.saveRequests.size(), 1u);
     EXPECT_EQ (ui.saveRequests[0].title, "save preset as...");
-    EXPECT_EQ (ui.saveRequests[0].pattern, "*.vkpreset");
+    EXPECT_EQ (ui.saveRequests[0].extension, ".vkpreset");
     EXPECT_EQ (ui.saveRequests[0].start, root);
     ui.chooseSaveFile (root.getChildFile (c.chosen));
 
@@ -330,7 +347,9 @@ INSTANTIATE_TEST_SUITE_P (Presets, SaveAsNames, ::testing::Values (
     SaveAsName { "Bass.xml", "Bass.xml.vkpreset", "Bass.xml" },
     SaveAsName { "new/deeper/Bass", "new/deeper/Bass.vkpreset", "Bass" }));
 
-TEST_F (Commands, SaveAsConfirmsAnExistingFileOfTheFullName)
+// The chooser has asked about the very file it gives back (with the extension); nothing asks
+// again.
+TEST_F (Commands, SaveAsWritesTheChoosersFileWithoutAskingAgain)
 {
     const auto file = root.getChildFile ("Bass.vkpreset");
     guitest::writeBytes (file, "old");
@@ -338,21 +357,11 @@ TEST_F (Commands, SaveAsConfirmsAnExistingFileOfTheFullName)
 
     commands.savePresetAs();
     ui.chooseSaveFile (root.getChildFile ("Bass"));
-    ASSERT_EQ (ui.questions.size(), 1u);
-    EXPECT_TRUE (ui.questions[0].startsWith (VkPresetCommands::overwriteQuestion));
-    EXPECT_TRUE (ui.questions[0].contains (file.getFullPathName())) << ui.questions[0];
-    ui.answer (false);
 
-    EXPECT_EQ (guitest::readBytes (file), "old");
-    EXPECT_EQ (processor.presetNameValue.toString(), "edited");
-    EXPECT_EQ (processor.lastSaveFolder, "");
-
-    commands.savePresetAs();
-    ui.chooseSaveFile (root.getChildFile ("Bass"));
-    ui.answer (true);
-
-    EXPECT_NE (guitest::readBytes (file), "old");
+    EXPECT_TRUE (ui.questions.empty());
+    ASSERT_NE (readDocument (file), nullptr);
     EXPECT_EQ (processor.presetNameValue.toString(), "Bass");
+    EXPECT_EQ (processor.currentPresetFile, file.getFullPathName());
 }
 
 TEST_F (Commands, SaveAsStartsWhereTheLastOneSaved)

@@ -9,7 +9,9 @@
 // limit); the depth cap dropped; the folder or entry bound dropped; a long menu shown whole;
 // presetFiles in another order than the menu; a step rescanning an unchanged folder, or
 // reusing the scan of a changed one; the stepping index storing position + 1; a stale index
-// past a smaller tree kept; the main menu's item-height factor; two links swapped.
+// past a smaller tree kept; the main menu's item-height factor; two links swapped; a name read
+// without its length (AddressSanitizer: heap-buffer-overflow), or not skipped when it is not
+// UTF-8.
 
 #include "GuiTestSupport.h"
 
@@ -240,6 +242,73 @@ TEST (PresetMenu, StepsInTheMenusOrderAcrossTheTopLevelAndSubFolders)
             std::reverse (expected.begin(), expected.end());
 
         EXPECT_EQ (stepped, expected) << (forward ? "forward" : "back");
+    }
+}
+
+// Names that Linux allows but UTF-8 does not: overlong forms (the framework, reading a name
+// without its length, copies its bytes into a buffer sized for the fewer characters it decoded),
+// a surrogate's bytes, bytes that start nothing, a sequence cut short, a code point beyond
+// U+10FFFF. Files and folders so named are left out of the menu and of stepping, with all a
+// folder holds; a 4-byte character is not. Under AddressSanitizer too.
+TEST (PresetMenu, NamesThatAreNotUtf8AreLeftOutAndNeverReadPastTheirEnd)
+{
+    TempFolder temp;
+    const auto root = temp.file ("root").getFullPathName();
+    // Forty overlong "A"s: more bytes than the slack of the framework's string buffer.
+    std::string overlong;
+
+    for (int i = 0; i < 40; ++i)
+        overlong += "\xc1\x81";
+
+    const std::string keys = "\xf0\x9f\x8e\xb9 Keys";
+
+    for (const auto& path : { std::string ("Bank/ok.vkpreset"), "Bank/" + keys + ".vkpreset", "Bank/" + overlong + ".vkpreset",
+                              std::string ("Bank/odd\xed\xa0\x80name.vkpreset"), std::string ("Bank/\xff\xfe.vkpreset"),
+                              std::string ("Bank/cut\xe2\x82.vkpreset"), std::string ("Bank/far\xf4\x90\x80\x80.vkpreset"),
+                              std::string ("\xc0\x80\xc0\x80\xc0\x80\xc0\x80 folder/inside.vkpreset"),
+                              "Bank/" + overlong + "/deep.vkpreset", overlong + ".vkpreset", std::string ("Zed/z.vkpreset") })
+    {
+        // Made without the framework, which would read these names the same way.
+        const std::filesystem::path file (root.toStdString() + "/" + path);
+        std::filesystem::create_directories (file.parent_path());
+        std::ofstream (file) << presetText;
+        ASSERT_TRUE (std::filesystem::exists (file)) << path;
+    }
+
+    const auto keysFile = root + "/Bank/" + juce::String::fromUTF8 (keys.data(), (int) keys.size()) + ".vkpreset";
+    const juce::StringArray listed { root + "/Bank/ok.vkpreset", keysFile, root + "/Zed/z.vkpreset" };
+
+    VkMainMenuHandler handler;
+    const auto menu = handler.buildPresetMenu (root);
+    auto found = handler.presetFiles;
+    found.sort (false);
+    auto expected = listed;
+    expected.sort (false);
+    EXPECT_EQ (found, expected);
+    EXPECT_EQ (linesOf (menu), (std::vector<juce::String> { "Bank", "Zed" }));
+
+    const auto* bank = findSubMenu (menu, "Bank");
+    ASSERT_NE (bank, nullptr);
+    EXPECT_EQ (bank->subMenu->getNumItems(), 2);
+
+    // Stepping scans on its own (no menu) and goes round the same three, both ways.
+    for (const bool forward : { true, false })
+    {
+        VkMainMenuHandler stepper;
+        juce::String current = handler.presetFiles[0];
+        std::set<juce::String> stepped;
+
+        for (int i = 0; i < 3; ++i)
+        {
+            const int id = stepper.stepPreset (forward, current, root);
+            ASSERT_GT (id, 0);
+            current = stepper.presetFiles[id - 1];
+            stepped.insert (current);
+        }
+
+        EXPECT_EQ (stepped.size(), 3u);
+        EXPECT_EQ (current, handler.presetFiles[0]) << "round to the start";
+        EXPECT_EQ (stepper.presetFiles, handler.presetFiles);
     }
 }
 

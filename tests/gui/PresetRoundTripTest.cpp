@@ -3,15 +3,25 @@
 // exactly what a processor that never left the preset plays (processBlock, test play head,
 // several chain cycles).
 //
-// Faults this test was seen to catch (each put in on purpose, then taken out): the snapshot
-// tree left out of the saved document; the chainer switch left out of it.
+// Then the same for any file name: random bytes as a preset's file name, saved with "Save as...",
+// loaded from the menu by a fresh processor and saved again; a name that is not UTF-8 is refused.
+//
+// Faults these tests were seen to catch (each put in on purpose, then taken out): the snapshot
+// tree left out of the saved document; the chainer switch left out of it; "Save as..." writing
+// the name and the path from the file name without the rule of what XML can carry.
 
 #include "GuiTestSupport.h"
+#include "VkHostileText.h"
 
 #include <VkPresetCommands.h>
 
 #include <gtest/gtest.h>
 
+#include <expat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
 #include <set>
 
 namespace
@@ -137,4 +147,137 @@ TEST (PresetRoundTrip, PlaysTheSameNotesAfterSaveInitialiseAndLoad)
 
     for (size_t i = 0; i < expected.size(); ++i)
         ASSERT_EQ (actual[i], expected[i]) << "note " << i;
+}
+
+//==============================================================================
+namespace
+{
+    // The "presetName" plain expat reads from a preset file; nothing when it is not well-formed.
+    std::optional<std::string> presetNameReadByExpat (const std::string& document)
+    {
+        std::optional<std::string> name;
+        const auto parser = XML_ParserCreate (nullptr);
+        XML_SetUserData (parser, &name);
+        XML_SetStartElementHandler (parser, [] (void* data, const XML_Char* element, const XML_Char** attributes)
+        {
+            if (std::string (element) != "ZIRUROVUZAVE")
+                return;
+
+            for (int i = 0; attributes[i] != nullptr; i += 2)
+                if (std::string (attributes[i]) == "presetName")
+                    *static_cast<std::optional<std::string>*> (data) = attributes[i + 1];
+        });
+
+        const bool wellFormed = XML_Parse (parser, document.data(), (int) document.size(), XML_TRUE) == XML_STATUS_OK;
+        XML_ParserFree (parser);
+        return wellFormed ? name : std::nullopt;
+    }
+
+    std::vector<float> snapshots (VkkorvixAudioProcessor& p)
+    {
+        std::vector<float> values;
+
+        for (int q = 0; q < 12; ++q)
+            for (int k = 0; k < VkParams::rezaCount; ++k)
+                values.push_back (vktest::snapshotValue (p, q, VkParams::firstRezaIndex + k));
+
+        return values;
+    }
+}
+
+TEST (PresetRoundTrip, AnyFileNameSavesLoadsAndSavesAgainTheSameBytes)
+{
+    const auto seed = vktest::testSeed();
+    SCOPED_TRACE ("seed " + std::to_string (seed) + " (VK_TEST_SEED runs it again)");
+    juce::Random r (seed);
+
+    guitest::TempFolder temp;
+    const auto folder = temp.file ("Presets/Bank");
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+
+    const auto started = std::chrono::steady_clock::now();
+    int rounds = 0, refused = 0;
+
+    for (; rounds < 100 && std::chrono::steady_clock::now() - started < std::chrono::seconds (3); ++rounds)
+    {
+        // Every other name is UTF-8, which most random names are not.
+        const auto name = vktest::randomHostileText (r, 8, true, rounds % 2 == 0);
+        // The framework's parse of a path would read a stray 0xAF after a '/' as another '/'.
+        const auto chosen = juce::File::createFileWithoutCheckingPath (folder.getFullPathName() + "/" + name.text());
+        const auto file = juce::File::createFileWithoutCheckingPath (chosen.getFullPathName() + ".vkpreset");
+
+        VkkorvixAudioProcessor saving;
+        saving.presetFolderValue = temp.file ("Presets").getFullPathName();
+
+        for (int i = 0; i < VkParams::count; ++i)
+            saving.setParameterNormalised (i, r.nextFloat());
+
+        VkMainMenuHandler savingMenu;
+        guitest::FakeInteraction savingUi;
+        VkPresetCommands savingCommands (saving, savingMenu, savingUi);
+        savingCommands.savePresetAs();
+        savingUi.chooseSaveFile (chosen);
+        const auto written = std::filesystem::exists (file.getFullPathName().toStdString());
+
+        // A name that is not UTF-8 is refused: the framework would lose the file. Nothing of it
+        // is left in the folder.
+        if (! name.validUtf8)
+        {
+            ASSERT_EQ (savingUi.messages.size(), 1u) << name.hex();
+            EXPECT_EQ (savingUi.messages[0], juce::String (VkPresetCommands::saveFailedMessage) + "\n"
+                                                 + folder.getFullPathName() + "/" + name.carried + ".vkpreset\n"
+                                                 + VkPresetCommands::notUtf8Message);
+            EXPECT_EQ (saving.currentPresetFile, "");
+            EXPECT_TRUE (std::filesystem::is_empty (folder.getFullPathName().toStdString())) << name.hex();
+            ++refused;
+
+            if (::testing::Test::HasFailure())
+                break;
+
+            continue;
+        }
+
+        ASSERT_TRUE (savingUi.messages.empty()) << savingUi.messages[0];
+        ASSERT_TRUE (written) << name.hex();
+        ASSERT_EQ (saving.currentPresetFile, file.getFullPathName());
+
+        // Any XML parser reads it, and finds the name the file name gives, as XML can carry it.
+        const auto saved = guitest::readBytes (file);
+        const auto readName = presetNameReadByExpat (saved);
+        ASSERT_TRUE (readName.has_value()) << name.hex() << "\n" << saved.substr (0, 300);
+        EXPECT_EQ (*readName, std::string (name.carried.toRawUTF8(), name.carried.getNumBytesAsUTF8())) << name.hex();
+
+        // A fresh processor loads it from the menu.
+        VkkorvixAudioProcessor loading;
+        loading.presetFolderValue = saving.presetFolderValue.getValue();
+        VkMainMenuHandler menu;
+        guitest::FakeInteraction ui;
+        VkPresetCommands commands (loading, menu, ui);
+        menu.buildPresetMenu (loading.presetFolderValue.toString());
+        const int id = menu.presetFiles.indexOf (file.getFullPathName()) + 1;
+        ASSERT_GT (id, 0) << name.hex();
+        EXPECT_TRUE (commands.loadPreset (id));
+
+        EXPECT_TRUE (ui.messages.empty());
+        EXPECT_EQ (guitest::parameterValues (loading), guitest::parameterValues (saving));
+        EXPECT_EQ (snapshots (loading), snapshots (saving));
+        EXPECT_EQ (loading.presetNameValue.toString(), name.carried) << name.hex();
+        EXPECT_EQ (loading.currentPresetFile, file.getFullPathName());
+
+        // Saved again over itself: the same bytes.
+        commands.save();
+        ASSERT_EQ (ui.questions.size(), 1u);
+        ui.answer (true);
+        EXPECT_TRUE (ui.messages.empty());
+        EXPECT_EQ (guitest::readBytes (file), saved) << name.hex();
+
+        ASSERT_TRUE (file.deleteFile());
+
+        if (::testing::Test::HasFailure())
+            break;
+    }
+
+    EXPECT_GT (rounds, 10);
+    EXPECT_GT (rounds - refused, 0);
+    std::printf ("%d rounds, %d names refused\n", rounds, refused);
 }

@@ -1,15 +1,18 @@
 // libFuzzer target: arbitrary bytes through the reader and the number sanitiser. Whatever is
 // accepted must give finite, in-range values, convert to a value tree, and be accepted again
-// with the same elements and attributes once the framework has written it out.
+// with the same elements and attributes once the framework has written it out. The same bytes
+// as text that the plug-in writes into a document must read back as written.
 
 #include "VkStateValueSanitiser.h"
 #include "VkStateXmlReader.h"
+#include "VkXmlText.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -88,10 +91,27 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
         // a tag may come back over the length limit: the framework writes a '"' as "&quot;" and
         // each character beyond ASCII as a reference.
         const auto again = VkStateXmlReader::fromText (result.root->toString());
-        check (again.succeeded() || again.error.contains ("a tag longer than"));
+        check (again.succeeded() || again.error.startsWith ("A tag is longer than"));
 
         if (again.succeeded())
             check (sameElementsAndAttributes (*again.root, *result.root));
+    }
+
+    // The bytes as a juce::String may hold them (a file name's), written as the plug-in writes
+    // text into a document: read back exactly, and written the same again.
+    {
+        // (The framework reads the first byte even of an empty range.)
+        const auto* text = reinterpret_cast<const char*> (data);
+        const auto* end = text + ::strnlen (text, size);
+        const auto carried = VkXmlText::carriable (end > text ? juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (end))
+                                                              : juce::String());
+        check (VkXmlText::isValidUtf8 (carried.toRawUTF8(), std::strlen (carried.toRawUTF8())));
+        check (VkXmlText::carriable (carried) == carried);
+
+        juce::XmlElement element ("ZIRUROVUZAVE");
+        element.setAttribute ("presetName", carried);
+        const auto read = VkStateXmlReader::fromText (element.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()));
+        check (read.succeeded() && read.root->getStringAttribute ("presetName") == carried);
     }
 
     if (juce::CharPointer_UTF8::isValidString (reinterpret_cast<const char*> (data), (int) size))

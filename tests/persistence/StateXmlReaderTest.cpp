@@ -48,7 +48,7 @@ struct HostileCase
 {
     const char* name;
     std::string bytes;
-    const char* errorMentions;   // part of the expected error text
+    const char* error;   // the reason, as the user reads it when a preset does not load
 };
 
 class HostileDocuments : public ::testing::TestWithParam<HostileCase> {};
@@ -60,7 +60,7 @@ TEST_P (HostileDocuments, AreRefusedWithAReason)
 
     EXPECT_FALSE (result.succeeded());
     EXPECT_EQ (result.root, nullptr);
-    EXPECT_TRUE (result.error.containsIgnoreCase (c.errorMentions)) << result.error;
+    EXPECT_EQ (result.error, c.error);
 }
 
 const std::string billionLaughs =
@@ -79,38 +79,39 @@ const std::string billionLaughs =
     "]>\n"
     "<ZIRUROVUZAVE presetName=\"&lol9;\"/>";
 
+#define NOT_WELL_FORMED "The document is not well-formed XML: "
+
 INSTANTIATE_TEST_SUITE_P (Reader, HostileDocuments, ::testing::Values (
-    HostileCase { "empty", "", "empty" },
-    HostileCase { "only whitespace", " \r\n\t ", "no root element" },
+    HostileCase { "empty", "", "The document is empty." },
+    HostileCase { "only a byte-order mark", "\xef\xbb\xbf", "The document is empty." },
+    HostileCase { "only whitespace", " \r\n\t ", NOT_WELL_FORMED "no element found (line 2, column 3)." },
     HostileCase { "doctype naming /dev/zero",
-                  "<?xml version=\"1.0\"?><!DOCTYPE ZIRUROVUZAVE SYSTEM \"/dev/zero\"><ZIRUROVUZAVE/>", "DOCTYPE" },
-    HostileCase { "doctype in lower case", "<!doctype x SYSTEM \"/etc/passwd\"><x/>", "DOCTYPE" },
-    HostileCase { "billion laughs", billionLaughs, "DOCTYPE" },
-    HostileCase { "entity declared inside the root", "<a><!ENTITY x \"y\"></a>", "ENTITY" },
-    HostileCase { "undeclared entity", "<a b=\"&lol9;\"/>", "entity" },
-    HostileCase { "invalid byte", "<a b=\"\xff\"/>", "UTF-8" },
-    HostileCase { "overlong slash", "<a b=\"\xc0\xaf\"/>", "UTF-8" },
-    HostileCase { "encoded surrogate", "<a b=\"\xed\xa0\x80\"/>", "UTF-8" },
-    HostileCase { "beyond U+10FFFF", "<a b=\"\xf4\x90\x80\x80\"/>", "UTF-8" },
-    HostileCase { "truncated sequence", "<a b=\"\xe2\x82\"/>", "UTF-8" },
-    HostileCase { "character reference to zero", "<a b=\"&#0;\"/>", "character reference" },
-    HostileCase { "character reference beyond unicode", "<a b=\"&#x110000;\"/>", "character reference" },
-    HostileCase { "character reference to a surrogate", "<a b=\"&#xD800;\"/>", "character reference" },
-    HostileCase { "overlong decimal reference", "<a b=\"&#99999999999;\"/>", "character reference" },
-    HostileCase { "nested far too deep", repeat ("<a>", 100000) + repeat ("</a>", 100000), "nested too deeply" },
+                  "<?xml version=\"1.0\"?><!DOCTYPE ZIRUROVUZAVE SYSTEM \"/dev/zero\"><ZIRUROVUZAVE/>",
+                  "A DOCTYPE is not accepted (line 1, column 63)." },
+    HostileCase { "doctype in lower case", "<!doctype x SYSTEM \"/etc/passwd\"><x/>", NOT_WELL_FORMED "syntax error (line 1, column 1)." },
+    HostileCase { "billion laughs", billionLaughs, "A DOCTYPE is not accepted (line 2, column 16)." },
+    HostileCase { "entity declared inside the root", "<a><!ENTITY x \"y\"></a>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 6)." },
+    HostileCase { "undeclared entity", "<a b=\"&lol9;\"/>", NOT_WELL_FORMED "undefined entity (line 1, column 1)." },
+    HostileCase { "invalid byte", "<a b=\"\xff\"/>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 7)." },
+    HostileCase { "overlong slash", "<a b=\"\xc0\xaf\"/>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 7)." },
+    HostileCase { "encoded surrogate", "<a b=\"\xed\xa0\x80\"/>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 7)." },
+    HostileCase { "beyond U+10FFFF", "<a b=\"\xf4\x90\x80\x80\"/>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 7)." },
+    HostileCase { "truncated sequence", "<a b=\"\xe2\x82\"/>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 7)." },
+    HostileCase { "overlong decimal reference", "<a b=\"&#99999999999;\"/>", NOT_WELL_FORMED "reference to invalid character number (line 1, column 7)." },
+    HostileCase { "nested far too deep", repeat ("<a>", 100000) + repeat ("</a>", 100000), "Elements are nested more than 32 deep (line 1, column 97)." },
     HostileCase { "deep nesting hidden behind a quote",
-                  "<r><a \">" + repeat ("<a>", 100000) + "\"/></r>", "malformed tag" },
+                  "<r><a \">" + repeat ("<a>", 100000) + "\"/></r>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 7)." },
     HostileCase { "processing instruction followed by text inside an element",
-                  "<ZIRUROVUZAVE><?p q?>text</ZIRUROVUZAVE>", "processing instruction" },
-    HostileCase { "unclosed root", "<ZIRUROVUZAVE a=\"1\">", "not closed" },
-    HostileCase { "mismatched closing tag", "<a><b></a></b>", "does not match" },
-    HostileCase { "unterminated comment", "<!-- <a/>", "unterminated comment" },
-    HostileCase { "text before the root", "junk<a/>", "before the root" },
-    HostileCase { "a second root", "<a/><b/>", "after the root" },
-    HostileCase { "attribute without quotes", "<a b=1/>", "without quotes" },
-    HostileCase { "'<' in an attribute", "<a b=\"<c/>\"/>", "inside an attribute" },
-    HostileCase { "non-ASCII tag name", "<a\xc3\xa9/>", "ASCII" },
-    HostileCase { "UTF-16 text", std::string ("\xff\xfe<\0a\0/\0>\0", 10), "UTF-8" }),
+                  "<ZIRUROVUZAVE><?p q?>text</ZIRUROVUZAVE>", "A processing instruction inside an element is not accepted (line 1, column 15)." },
+    HostileCase { "unclosed root", "<ZIRUROVUZAVE a=\"1\">", NOT_WELL_FORMED "no element found (line 1, column 21)." },
+    HostileCase { "mismatched closing tag", "<a><b></a></b>", NOT_WELL_FORMED "mismatched tag (line 1, column 9)." },
+    HostileCase { "unterminated comment", "<!-- <a/>", NOT_WELL_FORMED "unclosed token (line 1, column 1)." },
+    HostileCase { "text before the root", "junk<a/>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 5)." },
+    HostileCase { "a second root", "<a/><b/>", NOT_WELL_FORMED "junk after document element (line 1, column 5)." },
+    HostileCase { "attribute without quotes", "<a b=1/>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 6)." },
+    HostileCase { "'<' in an attribute", "<a b=\"<c/>\"/>", NOT_WELL_FORMED "not well-formed (invalid token) (line 1, column 7)." },
+    HostileCase { "non-ASCII tag name", "<a\xc3\xa9/>", "A name of an element or attribute is not ASCII (line 1, column 1)." },
+    HostileCase { "UTF-16 text", std::string ("\xff\xfe<\0a\0/\0>\0", 10), "The document is not UTF-8 text." }),
     [] (const auto& testInfo)
     {
         std::string name;
@@ -120,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P (Reader, HostileDocuments, ::testing::Values (
 
         return name;
     });
+
+#undef NOT_WELL_FORMED
 
 TEST (Reader, NestingUpToTheLimitIsAcceptedOneMoreIsNot)
 {
@@ -180,7 +183,7 @@ TEST (Reader, SizeLimitIsExact)
 
     const auto overLimit = readBytes (atLimit + " ");
     EXPECT_FALSE (overLimit.succeeded());
-    EXPECT_TRUE (overLimit.error.contains ("larger than")) << overLimit.error;
+    EXPECT_EQ (overLimit.error, "The document is larger than 4 MB.");
 }
 
 TEST (Reader, HundredMegabytesAreRefusedQuicklyFromMemoryTextAndFile)
@@ -208,7 +211,7 @@ TEST (Reader, HundredMegabytesAreRefusedQuicklyFromMemoryTextAndFile)
 
     const auto fromFile = VkStateXmlReader::fromFile (file);
     EXPECT_FALSE (fromFile.succeeded());
-    EXPECT_TRUE (fromFile.error.contains ("larger than")) << fromFile.error;
+    EXPECT_EQ (fromFile.error, "The file is larger than 4 MB.");
 
     EXPECT_LT (std::chrono::steady_clock::now() - started, std::chrono::seconds (10));
 }
@@ -233,15 +236,15 @@ TEST (Reader, ElementAndAttributeLimitsAreExact)
         const char* name;
         std::function<std::string (int)> document;
         int limit;
-        const char* errorMentions;
+        const char* error;
     };
 
     const Case cases[] = {
         { "attributes on one element", vktest::documentWithDistinctAttributes,
-          VkStateXmlReader::maxAttributesPerElement, "more than 256 attributes on one element" },
+          VkStateXmlReader::maxAttributesPerElement, "An element has more than 256 attributes (line 1, column 1)." },
         { "elements", [] (int n) { return vktest::documentWithEmptyChildren (n - 1); },
-          VkStateXmlReader::maxElements, "more than 1024 elements" },
-        { "attributes in all", spreadAttributes, VkStateXmlReader::maxAttributes, "more than 4096 attributes" },
+          VkStateXmlReader::maxElements, "There are more than 1024 elements (line 1, column 4107)." },
+        { "attributes in all", spreadAttributes, VkStateXmlReader::maxAttributes, "There are more than 4096 attributes (line 1, column 33884)." },
     };
 
     for (const auto& c : cases)
@@ -251,7 +254,7 @@ TEST (Reader, ElementAndAttributeLimitsAreExact)
 
         const auto overLimit = readBytes (c.document (c.limit + 1));
         EXPECT_FALSE (overLimit.succeeded()) << c.name;
-        EXPECT_TRUE (overLimit.error.contains (c.errorMentions)) << overLimit.error;
+        EXPECT_EQ (overLimit.error, c.error);
     }
 }
 
@@ -277,7 +280,7 @@ TEST (Reader, LongTagsAreRefusedLongCommentsAreNot)
         const auto result = readBytes (document);
         EXPECT_EQ (result.succeeded(), accepted) << document.size() << ": " << result.error;
 
-        EXPECT_EQ (result.error.contains ("a tag longer than 64 KB"), ! accepted) << result.error;
+        EXPECT_EQ (result.error.startsWith ("A tag is longer than 64 KB (line 1, column "), ! accepted) << result.error;
     }
 }
 
@@ -287,8 +290,8 @@ TEST (Reader, LongTagsAreRefusedLongCommentsAreNot)
 TEST (Reader, DocumentsThatOnceFrozeTheReaderAreRefusedQuickly)
 {
     const std::pair<std::string, const char*> cases[] = {
-        { vktest::documentWithDistinctAttributes (230000), "a tag longer than" },
-        { vktest::documentWithEmptyChildren (200000), "more than 1024 elements" },
+        { vktest::documentWithDistinctAttributes (230000), "A tag is longer than 64 KB" },
+        { vktest::documentWithEmptyChildren (200000), "There are more than 1024 elements" },
     };
 
     for (const auto& [document, errorMentions] : cases)
@@ -306,11 +309,14 @@ TEST (Reader, DocumentsThatOnceFrozeTheReaderAreRefusedQuickly)
 }
 
 // What XML 1.0 cannot carry is dropped when read, raw or as a character reference, in values
-// and in text; tab, line feed and carriage return written as references stay.
+// and in text; tab, line feed and carriage return written as references stay. Earlier versions
+// wrote a surrogate read from a file name as "&#55296;", and anything above U+10FFFF likewise.
 TEST (Reader, CharactersXmlCannotCarryAreDropped)
 {
     const std::pair<std::string, std::string> cases[] = {
         { "<a b=\"x&#1;&#x8;&#11;&#x1F;&#65534;&#xFFFF;&#x0000001;y\"/>", "xy" },
+        { "<a b=\"x&#0;&#55296;&#xDFFF;&#xd800;&#1114112;&#x110000;&#xFFFFFFFF;&#999999999;y\"/>", "xy" },
+        { "<a b=\"&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;\"/>", "\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbd\xf0\x90\x80\x80\xf4\x8f\xbf\xbf" },
         { "<a b=\"x\x01\x08\x0b\x1f\xef\xbf\xbe\xef\xbf\xbfy\"/>", "xy" },
         { "<a b=\"&#9;&#10;&#13;&#x0D;\xef\xbf\xbd\"/>", "\t\n\r\r\xef\xbf\xbd" },
         { "<a>x&#1;\x02y</a>", "xy" },
@@ -322,7 +328,7 @@ TEST (Reader, CharactersXmlCannotCarryAreDropped)
         ASSERT_TRUE (result.succeeded()) << document << ": " << result.error;
 
         const auto text = result.root->hasAttribute ("b") ? result.root->getStringAttribute ("b") : result.root->getAllSubText();
-        EXPECT_EQ (text, juce::String::fromUTF8 (expected.c_str())) << document;
+        EXPECT_EQ (text, juce::String::fromUTF8 (expected.data(), (int) expected.size())) << document;
     }
 }
 
@@ -342,12 +348,18 @@ TEST (ReaderFiles, RefusesWhatIsNotARegularFileWithoutOpeningIt)
     const auto empty = folder.getChildFile ("empty.vkpreset");
     ASSERT_TRUE (empty.create());
 
-    for (const auto& file : { juce::File ("/dev/zero"), linkToZero, pipe, folder, empty,
-                              folder.getChildFile ("missing.vkpreset"), juce::File() })
+    const auto notRegular = "The file cannot be read: it is not a regular file.";
+    const std::pair<juce::File, juce::String> cases[] = {
+        { juce::File ("/dev/zero"), notRegular }, { linkToZero, notRegular }, { pipe, notRegular }, { folder, notRegular },
+        { empty, "The file is empty." }, { folder.getChildFile ("missing.vkpreset"), "The file was not found." },
+        { juce::File(), "The file was not found." },
+    };
+
+    for (const auto& [file, error] : cases)
     {
         const auto result = VkStateXmlReader::fromFile (file);
         EXPECT_FALSE (result.succeeded()) << file.getFullPathName();
-        EXPECT_TRUE (result.error.isNotEmpty());
+        EXPECT_EQ (result.error, error) << file.getFullPathName();
     }
 
 }
@@ -371,7 +383,7 @@ TEST (ReaderFiles, NeverFollowsAnExternalDefinition)
 
     const auto result = VkStateXmlReader::fromFile (preset);
     EXPECT_FALSE (result.succeeded());
-    EXPECT_TRUE (result.error.contains ("DOCTYPE")) << result.error;
+    EXPECT_EQ (result.error, "A DOCTYPE is not accepted (line 2, column 43).");
 
 }
 

@@ -185,19 +185,22 @@ namespace
 }
 
 // A preset name with characters XML 1.0 cannot carry, as earlier versions wrote it into the chunk
-// (references) or as a host may hand it over (raw bytes): they are dropped when read, and the
-// document saved afterwards is well-formed for any parser, here plain expat.
+// (references; a surrogate read from a file name as "&#55296;") or as a host may hand it over
+// (raw bytes): they are dropped when read, and the document saved afterwards is well-formed for
+// any parser, here plain expat.
 TEST (HostileDocuments, CharactersXmlCannotCarryAreDroppedAndTheSavedDocumentIsWellFormed)
 {
     const std::string names[] = {
         "A&#1;&#8;&#11;&#x1F;&#65534;&#xFFFF;B&#9;C",
+        "A&#55296;&#57343;&#1114112;B&#9;C",
         "A\x01\x08\x0b\x1f\xef\xbf\xbe\xef\xbf\xbf" "B&#9;C",
     };
 
     for (const auto& name : names)
     {
         VkkorvixAudioProcessor p;
-        const auto chunk = frame (juce::String::fromUTF8 (("<ZIRUROVUZAVE presetName=\"" + name + "\"/>").c_str()));
+        const auto document = "<ZIRUROVUZAVE presetName=\"" + name + "\"/>";
+        const auto chunk = frame (juce::String::fromUTF8 (document.data(), (int) document.size()));
         p.setStateInformation (chunk.getData(), (int) chunk.getSize());
         EXPECT_EQ (p.presetNameValue.toString(), "AB\tC") << name;
         expectWellFormedForExpat (textOf (chunkOf (p)).toStdString());

@@ -109,13 +109,15 @@ TEST (PresetFile, SavedDocumentLoadsBackAndFailuresChangeNothing)
     EXPECT_TRUE (p.currentPresetFileIsPreset);
 }
 
-// What loadPresetFile says when a file does not load: a sentence for the user that does not
-// name the file (the editor does, once) and does not pass on the reader's wording.
-TEST (PresetFile, ProblemsAreSaidInPlainWords)
+// What loadPresetFile says when a file does not load: the reader's own reason, a sentence for
+// the user that does not name the file (the editor does, once). Here what the editor's menu
+// never offers (a file gone, not a regular file); the documents that do not load are in the
+// editor's table of broken presets (tests/gui/PresetCommandsTest.cpp).
+TEST (PresetFile, ProblemsAreTheReadersOwnReasons)
 {
     const vktest::TempFolder owned ("vk-preset-problems");
     const juce::File folder (owned.path());
-    const auto notWellFormed = "The file is not well-formed XML.";
+    const auto notRegular = "The file cannot be read: it is not a regular file.";
 
     struct Case
     {
@@ -133,14 +135,9 @@ TEST (PresetFile, ProblemsAreSaidInPlainWords)
     const Case cases[] = {
         { "missing", [] (const juce::File&) {}, "The file was not found." },
         { "dangling link", [] (const juce::File& f) { ASSERT_EQ (::symlink ("nowhere", f.getFullPathName().toRawUTF8()), 0); }, "The file was not found." },
-        { "folder", [] (const juce::File& f) { ASSERT_TRUE (f.createDirectory().wasOk()); }, "The file cannot be read: it is not a regular file." },
-        { "pipe", [] (const juce::File& f) { ASSERT_EQ (::mkfifo (f.getFullPathName().toRawUTF8(), 0600), 0); }, "The file cannot be read: it is not a regular file." },
-        { "too large", write (std::string (VkStateXmlReader::maxDocumentBytes + 1, ' ')), "The file is too large for a preset (more than 4 MB)." },
-        { "empty", write (""), notWellFormed },
-        { "not xml", write ("<notxml"), notWellFormed },
-        { "unclosed", write ("<ZIRUROVUZAVE presetName=\"x\">"), notWellFormed },
-        { "not utf-8", write ("<ZIRUROVUZAVE presetName=\"\xff\"/>"), notWellFormed },
-        { "doctype", write ("<!DOCTYPE x [<!ENTITY e \"e\">]><ZIRUROVUZAVE/>"), notWellFormed },
+        { "folder", [] (const juce::File& f) { ASSERT_TRUE (f.createDirectory().wasOk()); }, notRegular },
+        { "pipe", [] (const juce::File& f) { ASSERT_EQ (::mkfifo (f.getFullPathName().toRawUTF8(), 0600), 0); }, notRegular },
+        { "empty", write (""), "The file is empty." },
         { "another plug-in's", write ("<OTHER presetName=\"x\"/>"), "The file is not a preset of VK-Korvix_free." },
     };
 

@@ -33,7 +33,7 @@
     action of the change from the state at the last end (the baseline) to it, when there is
     any. The parameter tree keeps no history of its own (it is built without the undo manager).
 
-    A restore by the host (restoreStateIsBaseline) is the bottom of the history: the history is
+    A restore by the host (restoreIsBaseline) is the bottom of the history: the history is
     cleared when it lands, on whichever thread it came, and the restored state becomes the
     baseline. A preset load and Initialize are one step each (performAsOneStep). */
 class VkParamBase : public juce::MultiTimer,

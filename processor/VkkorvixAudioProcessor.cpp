@@ -405,7 +405,11 @@ void VkkorvixAudioProcessor::applyPendingPresetNameAndFile()
 std::pair<juce::String, juce::String> VkkorvixAudioProcessor::presetNameAndFileForSaving()
 {
     if (isMessageThreadContext())
+    {
+        // A restore on another thread may have landed since the last poll.
+        applyPendingPresetNameAndFile();
         return { presetNameValue.toString(), currentPresetFile };
+    }
 
     const juce::ScopedLock sl (pendingPresetLock);
 

@@ -41,7 +41,9 @@ struct VkParamBase::UndoStep : public juce::UndoableAction
     // False only when a host's restore landed meanwhile: the manager then clears the history.
     bool undo() override                { return owner.placeState (before, presetChanges); }
 
-    int getSizeInUnits() override       { return (int) (sizeof (*this) / 64); }
+    // In bytes, as the framework's own actions count: the manager's 30000 units then keep its
+    // minimum of 30 steps.
+    int getSizeInUnits() override       { return (int) sizeof (*this); }
 
     VkParamBase& owner;
     const WholeState before, after;

@@ -271,6 +271,29 @@ TEST (Snapshots, UndoGroupsEditsThatFollowWithin50Milliseconds)
     }
 }
 
+// The history keeps the last 30 steps: 40 edits, each a step of its own, undo back to the 10th.
+TEST (Snapshots, TheHistoryKeepsThirtySteps)
+{
+    VkkorvixAudioProcessor p;
+    double now = 1000.0;
+    p.undoClock = [&now] { return now; };
+
+    for (int i = 1; i <= 40; ++i)
+    {
+        p.setParameterNormalised (swing, (float) i / 40.0f);
+        now += 100.0;
+        p.closeUndoStep();
+    }
+
+    int undone = 0;
+
+    for (; p.undoManager->canUndo() && undone < 100; ++undone)
+        p.undoStep();
+
+    EXPECT_EQ (undone, 30);
+    EXPECT_FLOAT_EQ (value (p, swing), 10.0f / 40.0f);
+}
+
 // A host's pattern change is carried out on the host's thread: the engine, the parameters and
 // the unit's records follow at once; the snapshot tree and the shown pattern on the message thread.
 TEST (Snapshots, PatternChangeFromAnotherThreadIsCarriedOutAtOnceAndShownOnTheMessageThread)

@@ -17,7 +17,7 @@
     notification, so its other listeners hear of it at once, on the message thread; a change
     made on another thread arrives through the message thread.
     Menu to parameter: choosing an item sets the parameter to its id - 1 as one complete gesture
-    (one undo transaction); nothing selected writes nothing. The attachment's own settings of the
+    (one undo step); nothing selected writes nothing. The attachment's own settings of the
     menu are never written back.
 
     Declare it after the combo box it binds, so that it goes first. Message thread only. */

@@ -211,22 +211,20 @@ bool VkPresetCommands::writePreset (const juce::File& file, bool fromSaveAs)
 
 void VkPresetCommands::initialiseAllParameters()
 {
-    auto& undo = *processor.undoManager;
+    // One undo step of its own, so that one undo brings back exactly what was there, the
+    // preset name and file included.
+    processor.performAsOneStep ([this]
+    {
+        // The pattern first: the pattern that is left keeps its values in its snapshot, and the
+        // values that follow land in pattern 1.
+        setDefaultValue (VkParams::patternSnapshot);
 
-    // One transaction of its own, so that one undo brings back exactly what was there.
-    undo.beginNewTransaction();
+        for (int i = 0; i < processor.parameterIds.size(); ++i)
+            if (i != VkParams::patternSnapshot)
+                setDefaultValue (i);
 
-    // The pattern first: the pattern that is left keeps its values in its snapshot, and the
-    // values that follow land in pattern 1.
-    setDefaultValue (VkParams::patternSnapshot);
-
-    for (int i = 0; i < processor.parameterIds.size(); ++i)
-        if (i != VkParams::patternSnapshot)
-            setDefaultValue (i);
-
-    undo.beginNewTransaction();
-
-    processor.setPresetNameAndFile (initialisedName, {}, false);
+        processor.setPresetNameAndFile (initialisedName, {}, false);
+    });
 }
 
 void VkPresetCommands::setDefaultValue (int parameterIndex)

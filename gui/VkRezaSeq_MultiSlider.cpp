@@ -34,8 +34,6 @@ VkRezaSeq_MultiSlider::~VkRezaSeq_MultiSlider()
 
 void VkRezaSeq_MultiSlider::attachColumns (juce::AudioProcessorValueTreeState& parameters, const juce::String& prefix)
 {
-    undoManager = parameters.undoManager;
-
     for (int i = 0; i < numColumns; ++i)
     {
         const auto id = prefix + juce::String (i + 1);
@@ -122,16 +120,15 @@ void VkRezaSeq_MultiSlider::routeMouseEvent (const juce::MouseEvent& e, bool but
     {
         const auto target = columnAt (mouseX);
 
-        if (heldColumn < 0 && undoManager != nullptr)
-            undoManager->beginNewTransaction();
-
         if (target == heldColumn)
         {
             columns[(size_t) target].mouseDrag (e);
         }
         else
         {
-            // The column left ends its gesture, the one under the pointer begins one.
+            // The column under the pointer begins its gesture before the column left ends its
+            // own: one gesture stays open from the press to the release, and the drag is one
+            // undo step (VkUndoSteps).
             const auto left = heldColumn;
             heldColumn = target;
             columns[(size_t) target].mouseDown (e);

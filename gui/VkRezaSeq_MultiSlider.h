@@ -13,9 +13,9 @@
     The columns take no clicks; the row routes the held events. The column under the pointer is
     held in a drag (one change gesture on its parameter) while the pointer stays over it; when
     the pointer moves to another column, that one takes over the gesture, and the release ends
-    it: from the press to the release one gesture is open. The row's press begins the undo step
-    and the columns' attachments begin none, so one drag across the row or up a column is one
-    undo step (the step stays open while a gesture is, see VkUndoSteps). */
+    it: from the press to the release one gesture is open. The press's gesture begins an undo
+    step and the next columns' gestures carry it on, so one drag across the row or up a column
+    is one undo step (the step stays open while a gesture is, see VkUndoSteps). */
 class VkRezaSeq_MultiSlider : public MultiSlider_MouseCover
 {
 public:
@@ -32,8 +32,7 @@ public:
     void routeMouseEvent (const juce::MouseEvent& e, bool buttonHeld) override;
 
     /** Binds column i to the parameter prefix + (i + 1), then gives the column that id as its
-        component ID (after the attachment's first value update). The tree's undo manager takes
-        the row's drags. */
+        component ID (after the attachment's first value update). */
     void attachColumns (juce::AudioProcessorValueTreeState& parameters, const juce::String& prefix);
 
     /** Registers a listener on every column and names the columns "0", "1", ... until
@@ -52,7 +51,6 @@ public:
     juce::Array<float> columnStarts;
 
 private:
-    juce::UndoManager* undoManager = nullptr;
     int heldColumn = -1;     // the column in a drag, -1 while the button is up
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkRezaSeq_MultiSlider)

@@ -22,41 +22,32 @@ namespace
         return ids;
     }
 
-    const juce::Identifier valueProperty ("value");
-    const juce::Identifier idProperty ("id");
-
-    bool sameModel (const VkPatternModel::State& a, const VkPatternModel::State& b)
-    {
-        return a.current == b.current && a.live == b.live && a.rows == b.rows;
-    }
 }
 
-// A pattern change, a paste or a restore in the undo history: the whole model before and after
-// it. Recorded after the change was made, so its first perform does nothing.
-struct VkParamBase::PatternStep : public juce::UndoableAction
+// One undo step: the whole state before and after it. Recorded once the step has ended, so its
+// first perform does nothing.
+struct VkParamBase::UndoStep : public juce::UndoableAction
 {
-    PatternStep (VkParamBase& o, const VkPatternModel::State& b, const VkPatternModel::State& a)
-        : owner (o), before (b), after (a) {}
+    UndoStep (VkParamBase& o, const WholeState& b, const WholeState& a)
+        : owner (o), before (b), after (a), presetChanges (b.preset != a.preset) {}
 
     bool perform() override
     {
-        if (recorded)
-            owner.placePatternState (after);
-
+        const bool first = ! recorded;
         recorded = true;
-        return true;
+        return first || owner.placeState (after, presetChanges);
     }
 
-    bool undo() override
-    {
-        owner.placePatternState (before);
-        return true;
-    }
+    // False only when a host's restore landed meanwhile: the manager then clears the history.
+    bool undo() override                { return owner.placeState (before, presetChanges); }
 
-    int getSizeInUnits() override   { return (int) (sizeof (*this) / 64); }
+    // In bytes, as the framework's own actions count: the manager's 30000 units then keep its
+    // minimum of 30 steps.
+    int getSizeInUnits() override       { return (int) sizeof (*this); }
 
     VkParamBase& owner;
-    const VkPatternModel::State before, after;
+    const WholeState before, after;
+    const bool presetChanges;   // only a step that changed them (a load, Initialize) sets them
     bool recorded = false;
 };
 
@@ -74,7 +65,7 @@ VkParamBase::~VkParamBase()
     stopTimer (0);
     stopTimer (1);
 
-    // The tree refers to the undo manager, so it goes first.
+    // The tree's parameters are listened to by the history's owner: the tree goes first.
     parameters.reset();
     undoManager.reset();
     parameterTable.reset();
@@ -132,31 +123,33 @@ void VkParamBase::setParameterNormalised (int index, float normalised)
     if (parameters == nullptr || ! juce::isPositiveAndBelow (index, VkParams::count) || ! std::isfinite (normalised))
         return;
 
-    auto* param = parameterObjects[(size_t) index];
+    // Straight to the parameter, on any thread: the dispatch carries the change out where it is
+    // made, and the undo history takes it at the end of its step.
+    tellParameter (index, juce::jlimit (0.0f, 1.0f, normalised));
+}
 
-    if (param == nullptr)
-        return;
+float VkParamBase::snapped (int index, float normalised) const noexcept
+{
+    if (auto* param = parameterObjects[(size_t) index])
+        return param->convertTo0to1 (param->convertFrom0to1 (normalised));
 
-    normalised = juce::jlimit (0.0f, 1.0f, normalised);
+    return normalised;
+}
 
-    if (! isMessageThreadContext() || ! parameters->state.isValid() || index == VkParams::patternSnapshot)
-    {
-        // Off the message thread the tree and the undo manager are not ours to touch: the
-        // change goes the way host automation goes, and the tree follows on the message thread.
-        // A pattern change goes into the history as a whole, recorded where it is carried out.
-        param->setValueNotifyingHost (normalised);
-        return;
-    }
+int VkParamBase::settingSlot (int index) noexcept
+{
+    if (index == VkParams::seqType)
+        return 0;
 
-    // Stepped parameters are set to their snapped value, so the tree never holds a value that
-    // the parameter would round (which would leave a stray undo step when the tree catches up).
-    const float plain = param->convertFrom0to1 (normalised);
-    auto value = parameters->getParameterAsValue (parameterIds[index]);
+    if (index > VkParams::patternSnapshot && index < VkParams::count)
+        return index - VkParams::patternSnapshot;
 
-    if ((double) value.getValue() != (double) plain)
-        value = (double) plain;
-    else if (param->convertFrom0to1 (param->getValue()) != plain)
-        param->setValueNotifyingHost (normalised);   // automation moved it; the tree lags behind
+    return -1;
+}
+
+int VkParamBase::settingIndex (int slot) noexcept
+{
+    return slot == 0 ? VkParams::seqType : VkParams::patternSnapshot + slot;
 }
 
 VkPatternModel::Row VkParamBase::defaultSnapshotRow()
@@ -210,7 +203,7 @@ float VkParamBase::readSnapshotValue (const juce::ValueTree& child, const juce::
 //==============================================================================
 void VkParamBase::changePattern (int newPattern)
 {
-    // Also inside an undo or redo: the step's own action then puts back the whole model.
+    // Also inside an undo or redo, which installed the pattern already: then nothing happens.
     patternModel.select (newPattern);
 }
 
@@ -223,6 +216,15 @@ void VkParamBase::rezaValueChanged (int valueIndex, float normalised)
         return;
 
     patternModel.setValue (valueIndex, normalised);
+}
+
+void VkParamBase::settingChanged (int index, float normalised)
+{
+    const int slot = settingSlot (index);
+
+    // As above: the holder sets them only to show what it installed.
+    if (slot >= 0 && ! patternModel.isHeldByThisThread())
+        patternModel.setSetting (slot, normalised);
 }
 
 void VkParamBase::copyOrPastePattern (int mode)
@@ -251,14 +253,13 @@ void VkParamBase::pastePattern()
     if (! juce::isPositiveAndBelow (copySource, numPatterns) || ! juce::isPositiveAndBelow (pasteTarget, numPatterns))
         return;
 
-    {
-        // Held while the recalled values reach the parameter tree, so they go into the undo
-        // history with the paste.
-        const VkPatternModel::Scope hold (patternModel, true);
-        patternModel.paste (copySource, pasteTarget);
-    }
-
+    // A change that no parameter reports: the step before it ends first when it is due.
+    noteParameterChange();
+    patternModel.paste (copySource, pasteTarget);
     pasteTarget = -1;
+
+    if (isMessageThreadContext())
+        recordBoundariesIfFree();
 }
 
 void VkParamBase::randomiseOrResetPitch (int mode)
@@ -308,250 +309,310 @@ float VkParamBase::parameterValue (int valueIndex) const noexcept
     return getParameterNormalised (VkParams::firstRezaIndex + valueIndex);
 }
 
+float VkParamBase::settingValue (int slot) const noexcept
+{
+    return getParameterNormalised (settingIndex (slot));
+}
+
 void VkParamBase::beforeRelease()
+{
+    // Only the mirror here: a release may come inside a parameter's listener (whose lock is
+    // held), where no other parameter may be set; the values set silently are told by the
+    // poll and by the operations that install a state.
+    if (isMessageThreadContext())
+        mirrorSnapshots();
+}
+
+//==============================================================================
+void VkParamBase::parameterChanging (int index, float normalised)
+{
+    // Before the change is carried out, so that a step it ends ends with what came before.
+    noteParameterChange();
+
+    if (juce::isPositiveAndBelow (index, VkParams::count))
+        told[(size_t) index].store (normalised);
+}
+
+void VkParamBase::noteParameterChange()
+{
+    if (! undoSteps.noteChange())
+        return;
+
+    // The model keeps its state once every command given before is carried out, before this
+    // change's own; on the message thread the history takes it at once when it can.
+    patternModel.markBoundary();
+
+    if (isMessageThreadContext())
+        recordBoundariesIfFree();
+}
+
+void VkParamBase::gestureChanged (int index, bool starting)
 {
     if (! isMessageThreadContext())
         return;
 
-    recordPatternStep();
-
-    if (insideValueListener == 0)
-        showShownValues();
-
-    mirrorSnapshots();
+    if (undoSteps.gestureChanged (index, starting))
+    {
+        // Inside the parameter's lock (the framework holds it while it tells its listeners):
+        // the model is not waited for here.
+        patternModel.markBoundary();
+        recordBoundariesIfFree();
+    }
 }
 
-void VkParamBase::showPatternChanges()
+void VkParamBase::startUndoHistory()
 {
-    // Only tries: a holder on another thread shows nothing here, and the next call comes soon.
-    const VkPatternModel::Scope hold (patternModel, false);
+    const VkPatternModel::Scope hold (patternModel, true);
+    patternModel.clearBoundaries();
+    baseline = captureState();
+    undoSteps.reset();
 }
 
-//==============================================================================
-void VkParamBase::noteParameterChange()
+VkParamBase::WholeState VkParamBase::captureState()
 {
-    treeBehind.store (true);
-
-    if (! undoSteps.noteChange())
-        return;
-
-    if (isMessageThreadContext() && undoManager != nullptr && ! undoManager->isPerformingUndoRedo()
-        && parameters != nullptr && parameters->state.isValid())
-        closeUndoStep();
-    else
-        stepBoundaryDue.store (true);
+    jassert (patternModel.isHeldByThisThread());
+    return { patternModel.getState(), currentPresetInfo() };
 }
 
-void VkParamBase::beginStepIfDue()
+void VkParamBase::recordStepTo (const WholeState& end)
 {
-    if (stepBoundaryDue.exchange (false))
+    if (end != baseline && undoManager != nullptr)
+    {
         undoManager->beginNewTransaction();
+        undoManager->perform (new UndoStep (*this, baseline, end));
+        undoManager->beginNewTransaction();
+    }
+
+    baseline = end;
 }
 
-void VkParamBase::recordHistory()
+bool VkParamBase::takeRestore (bool clearHistory)
 {
-    if (undoManager == nullptr || undoManager->isPerformingUndoRedo() || parameters == nullptr || ! parameters->state.isValid())
+    if (! restorePending)
+        return false;
+
+    restorePending = false;
+
+    if (clearHistory && undoManager != nullptr)
+        undoManager->clearUndoHistory();
+
+    baseline = pendingRestore;
+    return true;
+}
+
+void VkParamBase::takeBoundaries()
+{
+    // The preset name and file change only on the message thread, at ends of steps of their
+    // own: as they stand now, they stood at these ends.
+    for (int i = 0; i < patternModel.getNumBoundaries(); ++i)
+        recordStepTo ({ patternModel.getBoundary (i), currentPresetInfo() });
+
+    patternModel.clearBoundaries();
+}
+
+void VkParamBase::closeStepHolding()
+{
+    takeRestore (true);
+    takeBoundaries();
+    tellShownValues();
+    recordStepTo (captureState());
+    undoSteps.reset();
+}
+
+void VkParamBase::recordBoundariesIfFree()
+{
+    if (undoManager == nullptr || undoManager->isPerformingUndoRedo())
         return;
 
-    beginStepIfDue();
-    showPatternChanges();
-    writeParameterValuesToTree();
+    // Only when this call takes the model: an outer holder on this thread may be halfway
+    // through a change, and another thread's may not be waited for here.
+    const VkPatternModel::Scope hold (patternModel, false);
+
+    if (! hold.acquiredHere())
+        return;
+
+    takeRestore (true);
+    takeBoundaries();
+}
+
+void VkParamBase::catchUpHistory()
+{
+    jassert (patternModel.isHeldByThisThread());
+
+    if (undoManager == nullptr || undoManager->isPerformingUndoRedo())
+        return;
+
+    takeRestore (true);
+    takeBoundaries();
+    tellShownValues();
+    mirrorSnapshots();
+
+    if (undoSteps.closeIfDue())
+        recordStepTo (captureState());
 }
 
 void VkParamBase::closeUndoStep()
 {
-    recordHistory();
+    if (! isMessageThreadContext() || undoManager == nullptr || undoManager->isPerformingUndoRedo())
+        return;
 
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction();
+    const VkPatternModel::Scope hold (patternModel, true);
+    closeStepHolding();
 }
 
 void VkParamBase::undoStep()
 {
-    recordHistory();
+    if (! isMessageThreadContext() || undoManager == nullptr || undoManager->isPerformingUndoRedo())
+        return;
 
-    if (undoManager != nullptr && undoManager->canUndo())
+    // Held throughout: a restore on another thread lands before all of this or after it.
+    const VkPatternModel::Scope hold (patternModel, true);
+    closeStepHolding();
+
+    if (undoManager->canUndo())
         undoManager->undo();
 }
 
 void VkParamBase::redoStep()
 {
-    recordHistory();
+    if (! isMessageThreadContext() || undoManager == nullptr || undoManager->isPerformingUndoRedo())
+        return;
 
-    if (undoManager != nullptr && undoManager->canRedo())
+    const VkPatternModel::Scope hold (patternModel, true);
+    takeRestore (true);
+    takeBoundaries();
+    tellShownValues();
+
+    // An edit since the last step leaves nothing to redo (closed, it would clear what there
+    // was), and its step stays open.
+    if (captureState() != baseline)
+        return;
+
+    if (undoManager->canRedo())
         undoManager->redo();
 }
 
-void VkParamBase::gestureChanged (int index, bool starting)
+void VkParamBase::performAsOneStep (const std::function<void()>& fn)
 {
-    if (! isMessageThreadContext() || undoManager == nullptr)
+    if (! isMessageThreadContext())
         return;
 
-    if (starting)
-    {
-        // The control began a new transaction for its gesture just before. What the history
-        // still lacks belongs to the step before: recorded now, it would take that transaction,
-        // so the gesture gets another. Inside the parameter's lock: nothing shown from here.
-        const bool gestureBegan = undoManager->getNumActionsInCurrentTransaction() == 0;
-        ++insideValueListener;
-        recordHistory();
-        --insideValueListener;
+    closeUndoStep();
 
-        if (gestureBegan && undoManager->getNumActionsInCurrentTransaction() > 0)
-            undoManager->beginNewTransaction();
+    {
+        const juce::ScopedValueSetter<int> inside (oneStepDepth, oneStepDepth + 1);
+        fn();
     }
 
-    undoSteps.gestureChanged (index, starting);
+    closeUndoStep();
 }
 
-void VkParamBase::startUndoHistory()
+void VkParamBase::keepPresetInfoInHistory()
 {
-    for (int i = 0; i < parameterIds.size() && i < VkParams::count; ++i)
-        treeChildren[(size_t) i] = parameters->state.getChildWithProperty (idProperty, parameterIds[i]);
+    if (isMessageThreadContext() && oneStepDepth == 0)
+        baseline.preset = currentPresetInfo();
+}
 
-    parameters->state.addListener (this);
+void VkParamBase::restoreIsBaseline (const WholeState& restored)
+{
+    jassert (patternModel.isHeldByThisThread());
+
+    // What the model kept at ends of steps before (and during) the restore is history that the
+    // restore clears.
+    patternModel.clearBoundaries();
+    pendingRestore = restored;
+    restorePending = true;
+
+    if (isMessageThreadContext() && undoManager != nullptr && ! undoManager->isPerformingUndoRedo())
+    {
+        takeRestore (true);
+        mirrorSnapshots();
+    }
+}
+
+bool VkParamBase::placeState (const WholeState& state, bool withPreset)
+{
+    const VkPatternModel::Scope hold (patternModel, true);
+
+    // An undo or redo called straight on the manager, with a host's restore not yet taken in:
+    // nothing before the restore may come back. False makes the manager clear the history.
+    if (takeRestore (false))
+        return false;
+
+    installParameters (state.parameters);
+
+    if (withPreset)
+        showPresetInfo (state.preset);
+
+    mirrorSnapshots();
+
+    // The listeners' echoes of the values told are no step of their own.
+    patternModel.clearBoundaries();
+    baseline = { patternModel.getState(), currentPresetInfo() };
     undoSteps.reset();
-    stepBoundaryDue.store (false);
+    return true;
 }
 
-void VkParamBase::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+void VkParamBase::installParameters (const VkPatternModel::State& state)
 {
-    // A value that the framework's own flush brought to the tree, with no parameter callback
-    // (a change made off the message thread, seen first by the tree's timer): it is recorded in
-    // the step open now, so it opens or extends it; a pattern change goes into the history with
-    // it, at once.
-    if (writingTree || property != valueProperty || undoManager == nullptr || undoManager->isPerformingUndoRedo()
-        || ! isMessageThreadContext())
-        return;
+    jassert (patternModel.isHeldByThisThread());
 
-    noteParameterChange();
+    // The model first, so every pattern record of the unit plays the state at once and the
+    // parameter changes below find it in place (each one is then an echo).
+    patternModel.install (state);
 
-    if (tree.getProperty (idProperty).toString() == parameterIds[VkParams::patternSnapshot])
-        showPatternChanges();
+    tellParameter (VkParams::patternSnapshot, (float) patternModel.getState().current / (float) (numPatterns - 1));
+
+    for (int slot = 0; slot < VkPatternModel::numSettings; ++slot)
+        tellParameter (settingIndex (slot), patternModel.getState().settings[(size_t) slot]);
+
+    tellShownValues();
 }
 
-void VkParamBase::recordPatternStep()
-{
-    if (undoManager == nullptr || undoManager->isPerformingUndoRedo())
-        return;
-
-    VkPatternModel::State before;
-
-    if (! patternModel.takeStep (before) || sameModel (before, patternModel.getState()))
-        return;
-
-    beginStepIfDue();
-    undoManager->perform (new PatternStep (*this, before, patternModel.getState()));
-}
-
-void VkParamBase::placePatternState (const VkPatternModel::State& state)
-{
-    {
-        const VkPatternModel::Scope hold (patternModel, true);
-        patternModel.install (state);
-
-        // The undo's own change, not a new step.
-        VkPatternModel::State ignored;
-        patternModel.takeStep (ignored);
-    }
-
-    showParameter (VkParams::patternSnapshot, (float) state.current / (float) (numPatterns - 1));
-}
-
-void VkParamBase::showShownValues()
-{
-    // Setting a value below comes back here through the listener: one pass at a time.
-    if (showing)
-        return;
-
-    const juce::ScopedValueSetter<bool> guard (showing, true);
-
-    // Held by this thread, so no other thread's command changes a value between reading it and
-    // showing it: the tree and the host receive what the model shows. The history has the
-    // values already, in the step's action.
-    for (auto mask = patternModel.takeValuesToAnnounce(); mask != 0; mask = patternModel.takeValuesToAnnounce())
-        for (int k = 0; k < VkParams::rezaCount; ++k)
-            if ((mask >> k) & 1u)
-                showParameter (VkParams::firstRezaIndex + k, patternModel.getState().live[(size_t) k]);
-
-    // The tree follows the pattern, unless the parameter has moved on already (its command
-    // waits): the parameter is never set back from here.
-    const int current = patternModel.getState().current;
-
-    if (selectedPattern() == current)
-        showParameter (VkParams::patternSnapshot, (float) current / (float) (numPatterns - 1));
-}
-
-void VkParamBase::showParameter (int index, float normalised)
+void VkParamBase::tellParameter (int index, float normalised)
 {
     auto* param = parameterObjects[(size_t) index];
 
-    if (param == nullptr || parameters == nullptr)
+    if (param == nullptr)
         return;
 
-    const float plain = param->convertFrom0to1 (normalised);
-    auto* known = parameters->getRawParameterValue (parameterIds[index]);
+    // Only a change: a value the listeners heard already is not told again (the host would
+    // take it for an edit).
+    const auto value = snapped (index, normalised);
 
-    // The pattern is never set silently: when the parameter holds the value, its listeners are
-    // being told or have been (this may run inside that call, before the tree's own listener).
-    // The tree's copy takes the value first, so the tree does not set it and tell them again.
-    if (index == VkParams::patternSnapshot && known != nullptr && param->convertFrom0to1 (param->getValue()) == plain)
-        known->store (plain);
-
-    // Without the undo manager: the history holds this change in its own way. The tree then
-    // sets the parameter and tells its listeners (the host among them) if they held another
-    // value.
-    if (auto child = treeChild (index); child.isValid() && (float) child.getProperty (valueProperty) != plain)
-    {
-        const juce::ScopedValueSetter<bool> guard (writingTree, true);
-        child.setProperty (valueProperty, (double) plain, nullptr);
-    }
-
-    // The tree held the value already, but the parameter's listeners were never told.
-    if (known != nullptr && known->load() != plain)
-        param->setValueNotifyingHost (normalised);
+    if (param->getValue() != value || told[(size_t) index].load() != value)
+        param->setValueNotifyingHost (value);
 }
 
-void VkParamBase::writeParameterValuesToTree()
+void VkParamBase::tellShownValues()
 {
-    if (! treeBehind.exchange (false))
-        return;
+    // Held by this thread, so no other thread's command changes a value between reading it and
+    // telling it: the listeners hear what the model shows.
+    jassert (patternModel.isHeldByThisThread());
+    bool toldAny = false;
 
-    for (int i = 0; i < VkParams::count; ++i)
+    for (auto mask = patternModel.takeValuesToAnnounce(); mask != 0; mask = patternModel.takeValuesToAnnounce())
     {
-        auto* param = parameterObjects[(size_t) i];
-        auto* known = parameters->getRawParameterValue (parameterIds[i]);
-        auto child = treeChild (i);
-
-        if (i == VkParams::patternSnapshot || param == nullptr || known == nullptr || ! child.isValid())
-            continue;
-
-        // What the tree's own flush would write, without waiting for it: the tree's copy of the
-        // value, which sets nothing back. Not while that copy lags the parameter: the change is
-        // still being told (this may run inside its listener, or inside the tree's own write),
-        // or the model set the value silently and shows it next. A later call takes it.
-        const auto value = known->load();
-
-        if (param->convertFrom0to1 (param->getValue()) != value)
+        for (int k = 0; k < VkParams::rezaCount; ++k)
         {
-            treeBehind.store (true);
-            continue;
-        }
+            if (((mask >> k) & 1u) == 0)
+                continue;
 
-        if ((float) child.getProperty (valueProperty) != value)
-        {
-            const juce::ScopedValueSetter<bool> guard (writingTree, true);
-            child.setProperty (valueProperty, (double) value, undoManager.get());
+            const int index = VkParams::firstRezaIndex + k;
+            const auto value = patternModel.getState().live[(size_t) k];
+
+            if (auto* param = parameterObjects[(size_t) index]; param != nullptr && told[(size_t) index].load() != value)
+            {
+                param->setValueNotifyingHost (value);
+                toldAny = true;
+            }
         }
     }
-}
 
-juce::ValueTree VkParamBase::treeChild (int index)
-{
-    if (! juce::isPositiveAndBelow (index, VkParams::count))
-        return {};
-
-    return treeChildren[(size_t) index];
+    // The tree that the framework keeps of the parameters follows now rather than on its own
+    // timer (a host's generic editor and the state it copies read it).
+    if (toldAny && parameters != nullptr && isMessageThreadContext())
+        parameters->copyState();
 }
 
 void VkParamBase::mirrorSnapshots()

@@ -50,6 +50,17 @@ void VkPatternModel::paste (int source, int target)
         submit ({ CommandType::paste, (juce::int8) source, (juce::int8) target, 0.0f });
 }
 
+void VkPatternModel::setSetting (int slot, float normalised)
+{
+    if (juce::isPositiveAndBelow (slot, numSettings) && std::isfinite (normalised))
+        submit ({ CommandType::setting, (juce::int8) slot, 0, normalised });
+}
+
+void VkPatternModel::markBoundary()
+{
+    submit ({ CommandType::boundary, 0, 0, 0.0f });
+}
+
 void VkPatternModel::submit (const Command& command)
 {
     // A full queue means the holder has been stuck for a thousand commands: the command is
@@ -205,6 +216,8 @@ void VkPatternModel::execute (const Command& command) noexcept
         case CommandType::select:   doSelect (command.a); break;
         case CommandType::value:    doSetValue (command.a, command.value); break;
         case CommandType::paste:    doPaste (command.a, command.b); break;
+        case CommandType::setting:  state.settings[(std::size_t) command.a] = clampValue (command.value); break;
+        case CommandType::boundary: doMarkBoundary(); break;
         default:                    break;
     }
 }
@@ -216,7 +229,6 @@ void VkPatternModel::doSelect (int pattern) noexcept
     if (pattern == state.current)
         return;
 
-    beginStep();
     const int left = state.current;
     state.rows[(std::size_t) left] = state.live;
     state.current = pattern;
@@ -242,7 +254,6 @@ void VkPatternModel::doSetValue (int valueIndex, float normalised) noexcept
 
 void VkPatternModel::doPaste (int source, int target) noexcept
 {
-    beginStep();
     const auto values = source == state.current ? state.live : state.rows[(std::size_t) source];
     state.rows[(std::size_t) target] = values;
 
@@ -253,10 +264,15 @@ void VkPatternModel::doPaste (int source, int target) noexcept
     ++revision;
 }
 
+void VkPatternModel::doMarkBoundary() noexcept
+{
+    // A copy into storage made beforehand: the holder may be the audio thread.
+    if (numBoundaries < maxBoundaries)
+        boundaries[(std::size_t) numBoundaries++] = state;
+}
+
 void VkPatternModel::install (const State& newState) noexcept
 {
-    beginStep();
-
     for (int p = 0; p < numPatterns; ++p)
         for (int k = 0; k < numValues; ++k)
             state.rows[(std::size_t) p][(std::size_t) k] = clampValue (newState.rows[(std::size_t) p][(std::size_t) k]);
@@ -270,6 +286,9 @@ void VkPatternModel::install (const State& newState) noexcept
 
     showLive (live);
 
+    for (int s = 0; s < numSettings; ++s)
+        state.settings[(std::size_t) s] = clampValue (newState.settings[(std::size_t) s]);
+
     for (int p = 0; p < numPatterns; ++p)
         writeRecords (p, p == state.current ? state.live : state.rows[(std::size_t) p]);
 
@@ -280,7 +299,6 @@ void VkPatternModel::resynchronise() noexcept
 {
     // Commands were lost. Select what the parameter selects, then take over what the
     // parameters show: host edits may be lost, but no pattern takes another's values.
-    beginStep();
     doSelect (outputs.selectedPattern());
 
     Row shown;
@@ -289,28 +307,12 @@ void VkPatternModel::resynchronise() noexcept
         shown[(std::size_t) k] = outputs.parameterValue (k);
 
     state.live = shown;
+
+    for (int s = 0; s < numSettings; ++s)
+        state.settings[(std::size_t) s] = clampValue (outputs.settingValue (s));
+
     writeRecords (state.current, state.live);
     ++revision;
-}
-
-void VkPatternModel::beginStep() noexcept
-{
-    // The model before the first change of a step; later ones in the same step keep it.
-    if (! stepPending)
-    {
-        stepBefore = state;
-        stepPending = true;
-    }
-}
-
-bool VkPatternModel::takeStep (State& before) noexcept
-{
-    if (! stepPending)
-        return false;
-
-    before = stepBefore;
-    stepPending = false;
-    return true;
 }
 
 void VkPatternModel::showLive (const Row& values) noexcept

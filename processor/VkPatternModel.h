@@ -6,12 +6,14 @@
 #include <atomic>
 #include <cstddef>
 
-/** The twelve REZA pattern snapshots and the values of the pattern being played, in one place:
-    the one source of truth that the REZA parameters, the unit's twelve pattern records, the
-    snapshot tree the editor sees and the saved state all follow.
+/** The twelve REZA pattern snapshots, the values of the pattern being played and the other
+    parameters' values, in one place: the one source of truth that the REZA parameters, the
+    unit's twelve pattern records, the snapshot tree the editor sees, the saved state and the
+    undo history all follow.
 
-    Every change is a small command (select a pattern, a value of the current pattern, a paste). Commands are carried out one at a time, in the order they
-    were given, by whichever thread holds the model. A thread that finds the model free takes
+    Every change is a small command (select a pattern, a value of the current pattern, another
+    parameter's value, a paste, a mark where an undo step ends). Commands are carried out one at
+    a time, in the order they were given, by whichever thread holds the model. A thread that finds the model free takes
     it and carries out its own command and any that wait; a thread that finds it taken leaves
     its command in a lock-free queue and returns at once, and the holder carries the command out
     before it lets go. So a host's audio thread never waits and never allocates here, and a
@@ -19,9 +21,10 @@
     pattern actually selected, however the threads interleave.
 
     Carrying out a command touches only the model, the parameters' values (set silently, as
-    atomics) and the unit's records (atomics); it calls into nothing that could block. Telling
-    the parameter tree, the undo manager and the host about values set silently is left to the
-    message thread (Outputs::beforeRelease), which does it while it holds the model.
+    atomics) and the unit's records (atomics); it calls into nothing that could block (a mark
+    for the undo history copies the state into storage kept for it). Telling the parameters'
+    listeners about values set silently is left to the owner, which does it while it holds the
+    model (takeValuesToAnnounce).
 
     The snapshots are stored when a pattern is left: `rows` holds every pattern's values as they
     were when it was last left (or restored), `live` the current pattern's values as its
@@ -32,16 +35,29 @@ public:
     static constexpr int numPatterns = 12;
     static constexpr int numValues = 29;   // the REZA parameters, in table order
 
+    static constexpr int numSettings = 28;   // the parameters outside the snapshots, but the pattern
+
     /** Normalised values of one pattern. */
     using Row = std::array<float, numValues>;
     using Rows = std::array<Row, numPatterns>;
 
-    /** One consistent picture of the patterns. */
+    /** Normalised values of the other parameters, in slots that the owner assigns. */
+    using Settings = std::array<float, numSettings>;
+
+    /** One consistent picture of the patterns and the parameters. */
     struct State
     {
-        Rows rows {};       // the stored snapshots
-        Row live {};        // the current pattern's values, as its parameters show them
-        int current = 0;    // the current pattern, 0..11
+        Rows rows {};           // the stored snapshots
+        Row live {};            // the current pattern's values, as its parameters show them
+        int current = 0;        // the current pattern, 0..11
+        Settings settings {};   // the other parameters, as their last changes gave them
+
+        bool operator== (const State& other) const noexcept
+        {
+            return current == other.current && live == other.live && rows == other.rows && settings == other.settings;
+        }
+
+        bool operator!= (const State& other) const noexcept   { return ! operator== (other); }
     };
 
     /** Where the model's changes show. showValue and writeRecord are called by the thread that
@@ -62,13 +78,14 @@ public:
             what the model resynchronises from after its queue overflowed. */
         virtual int selectedPattern() const noexcept = 0;
         virtual float parameterValue (int valueIndex) const noexcept = 0;
+        virtual float settingValue (int slot) const noexcept = 0;
 
         /** Called by the holder before it lets go of the model, after it carried out commands;
             commands given meanwhile on the same thread are carried out at once. */
         virtual void beforeRelease() {}
     };
 
-    /** Starts with every pattern at the given values, pattern 0 current. */
+    /** Starts with every pattern at the given values, pattern 0 current, the settings at 0. */
     VkPatternModel (Outputs& outputs, const Row& initialValues);
     ~VkPatternModel();
 
@@ -86,6 +103,13 @@ public:
         current). */
     void paste (int source, int target);
 
+    /** A new normalised value of the setting in this slot (0..numSettings - 1). */
+    void setSetting (int slot, float normalised);
+
+    /** An undo step ends here: the model as it stands once every command given before this one
+        has been carried out is kept for the undo history (boundary). */
+    void markBoundary();
+
     /** Holds the model for a scope: carries out waiting commands on entry, and before it lets
         go. With `wait` false it only tries, and does nothing when another thread holds the
         model. Nested scopes on a thread that holds the model do nothing. Waiting is for threads
@@ -96,6 +120,9 @@ public:
     public:
         Scope (VkPatternModel& model, bool wait);
         ~Scope();
+
+        /** Whether this scope took the model (not an outer scope of this thread). */
+        bool acquiredHere() const noexcept   { return acquired; }
 
     private:
         VkPatternModel& model;
@@ -112,9 +139,13 @@ public:
     /** Replaces everything (a restore, an undo). Values outside 0..1 are clamped. */
     void install (const State& newState) noexcept;
 
-    /** A pattern change, a paste or a restore since the last call: the model as it was before
-        the first of them, for the undo history. False when there was none. */
-    bool takeStep (State& before) noexcept;
+    /** The pictures kept at step ends (markBoundary) since they were last cleared, oldest
+        first. At most maxBoundaries are kept: a mark that finds them all taken is dropped, and
+        its step then joins the next one. */
+    static constexpr int maxBoundaries = 8;
+    int getNumBoundaries() const noexcept                 { return numBoundaries; }
+    const State& getBoundary (int index) const noexcept   { return boundaries[(std::size_t) index]; }
+    void clearBoundaries() noexcept                       { numBoundaries = 0; }
 
     /** The value indices (bit k for index k) shown silently since the last call. */
     juce::uint32 takeValuesToAnnounce() noexcept    { return toAnnounce.exchange (0); }
@@ -129,7 +160,7 @@ public:
     static constexpr std::size_t queueCapacity = 1024;
 
 private:
-    enum class CommandType : juce::uint8 { select, value, paste };
+    enum class CommandType : juce::uint8 { select, value, paste, setting, boundary };
 
     struct Command
     {
@@ -160,9 +191,9 @@ private:
 
     void execute (const Command& command) noexcept;
     void doSelect (int pattern) noexcept;
-    void beginStep() noexcept;
     void doSetValue (int valueIndex, float normalised) noexcept;
     void doPaste (int source, int target) noexcept;
+    void doMarkBoundary() noexcept;
     void writeRecords (int pattern, const Row& values) noexcept;
     void showLive (const Row& values) noexcept;
 
@@ -170,8 +201,8 @@ private:
     State state;
     juce::uint32 revision = 0;
     std::atomic<juce::uint32> toAnnounce { 0 };
-    State stepBefore;                       // the holder's
-    bool stepPending = false;               // the holder's
+    std::array<State, maxBoundaries> boundaries {};   // the holder's
+    int numBoundaries = 0;                             // the holder's
 
     std::atomic<bool> locked { false };
     std::atomic<juce::Thread::ThreadID> owner { nullptr };

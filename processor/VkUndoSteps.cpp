@@ -40,13 +40,17 @@ double VkUndoSteps::msUntilDue() const noexcept
     return std::max (0.0, last + groupMs - now());
 }
 
-void VkUndoSteps::gestureChanged (int parameterIndex, bool starting) noexcept
+bool VkUndoSteps::gestureChanged (int parameterIndex, bool starting) noexcept
 {
     if (! juce::isPositiveAndBelow (parameterIndex, (int) gestures.size()))
-        return;
+        return false;
+
+    // The gesture of a drag that is open already carries its step on.
+    const bool closes = starting && ! gestureOpen.load() && lastChangeMs.exchange (-1.0) >= 0.0;
 
     gestures[(size_t) parameterIndex] = starting;
     gestureOpen = std::any_of (gestures.begin(), gestures.end(), [] (bool open) { return open; });
+    return closes;
 }
 
 void VkUndoSteps::endAllGestures() noexcept

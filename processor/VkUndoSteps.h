@@ -11,13 +11,16 @@
     Parameter changes that follow one another within 50 ms form one step. A step closes 50 ms
     after its last change, but never while a control of the editor holds a gesture open (a knob,
     number box or multi-slider drag): a drag is one step however long the pointer rests. A
-    gesture's own start begins a step: the attachments, and the multi-slider row at its press,
-    begin a transaction of the undo manager themselves.
+    gesture's start begins a step of its own (the step open before it closes), unless another
+    gesture is open already: a multi-slider drag hands its gesture from column to column, the
+    next column's starting before the last one's ends, and the whole drag is one step however
+    fast its events come.
 
-    This class only decides; the parameter layer closes the step (it records what the history
-    still lacks, then begins a new transaction of the undo manager), on the message thread. A
-    step is closed in one of two ways:
+    This class only decides; the parameter layer closes the step (VkParamBase: the whole state
+    at the end of the step becomes an undo action), on the message thread. A step is closed in
+    one of three ways:
     - by the next change, when it comes 50 ms or more after the last one (noteChange says so);
+    - by the start of a gesture (gestureChanged says so);
     - by the message thread's poll, once the last change is 50 ms old (closeIfDue). So the poll
       must run while a step is open (isOpen), and the close is exact to one poll interval.
 
@@ -49,8 +52,9 @@ public:
     /** Whether a change has come since the step last closed. */
     bool isOpen() const noexcept      { return lastChangeMs.load() >= 0.0; }
 
-    /** Message thread: a control began or ended a gesture on the parameter of this index. */
-    void gestureChanged (int parameterIndex, bool starting) noexcept;
+    /** Message thread: a control began or ended a gesture on the parameter of this index. True
+        when the open step closes here: a gesture starts while no other one is open. */
+    bool gestureChanged (int parameterIndex, bool starting) noexcept;
 
     /** Message thread: the controls went away (an editor closed mid-drag never ends its
         gesture). */

@@ -18,7 +18,9 @@ VkkorvixAudioProcessor::VkkorvixAudioProcessor()
     engine->leaveDisplayToOwner();   // the poll publishes them
     VkKorvix_MainEngine::reserveMidiBuffer (generatedMidi);
 
-    parameters = std::make_unique<juce::AudioProcessorValueTreeState> (*this, undoManager.get());
+    // Without the undo manager: the history records whole states (VkParamBase), and the tree
+    // would record every value a second time.
+    parameters = std::make_unique<juce::AudioProcessorValueTreeState> (*this, nullptr);
 
     parameterIds.clear();
 
@@ -185,16 +187,11 @@ void VkkorvixAudioProcessor::dispatchParameter (int index, float newValue)
     if (! std::isfinite (newValue) || ! juce::isPositiveAndBelow (index, VkParams::count))
         return;
 
-    // On the message thread this runs inside the framework's lock of that parameter; setting
-    // other parameters from here would nest their locks in every order. A pattern change sets
-    // the recalled values from inside its own lock, in that one order.
-    const bool insideValueLock = index != VkParams::patternSnapshot && isMessageThreadContext();
+    auto* param = parameterObjects[(size_t) index];
+    const float normalised = param != nullptr ? param->convertTo0to1 (newValue) : newValue / VkParams::paramMax (index);
 
-    if (insideValueLock)
-        ++insideValueListener;
-
-    // Before the change is carried out, so that a step it closes ends with what came before.
-    noteParameterChange();
+    // Before the change is carried out, so that a step it ends ends with what came before.
+    parameterChanging (index, normalised);
 
     // The engine first, so that it holds the value before anything below. A REZA value goes to
     // the snapshots, which file it in the unit's record of the pattern it belongs to.
@@ -202,13 +199,12 @@ void VkkorvixAudioProcessor::dispatchParameter (int index, float newValue)
 
     if (juce::isPositiveAndBelow (rezaIndex, VkParams::rezaCount))
     {
-        auto* param = parameterObjects[(size_t) index];
-        rezaValueChanged (rezaIndex, param != nullptr ? param->convertTo0to1 (newValue)
-                                                      : newValue / VkParams::paramMax (index));
+        rezaValueChanged (rezaIndex, normalised);
     }
     else
     {
         engine->setParameterByIndex (index, newValue);
+        settingChanged (index, normalised);
     }
 
     switch (index)
@@ -238,9 +234,6 @@ void VkkorvixAudioProcessor::dispatchParameter (int index, float newValue)
         default:
             break;
     }
-
-    if (insideValueLock)
-        --insideValueListener;
 }
 
 void VkkorvixAudioProcessor::requestScaleChange()
@@ -315,11 +308,14 @@ void VkkorvixAudioProcessor::processPendingWork()
 
     drainIncomingNotes();
 
-    // The history takes what it lacks before a step can close.
-    recordHistory();
+    {
+        // Only tries: a holder on another thread is carrying out commands, and the next poll
+        // comes soon.
+        const VkPatternModel::Scope hold (patternModel, false);
 
-    if (undoSteps.closeIfDue())
-        closeUndoStep();
+        if (hold.acquiredHere())
+            catchUpHistory();
+    }
 
     engine->publishDisplayValues();
 }
@@ -346,6 +342,26 @@ void VkkorvixAudioProcessor::writeUnitRecord (int pattern, int valueIndex, float
 }
 
 void VkkorvixAudioProcessor::setPresetNameAndFile (const juce::String& name, const juce::String& file, bool fileIsPreset)
+{
+    assignPresetNameAndFile (name, file, fileIsPreset);
+
+    // A save, or a preset file that is gone: outside a load or an initialise, no undo brings
+    // back the name and file before.
+    keepPresetInfoInHistory();
+}
+
+VkParamBase::PresetInfo VkkorvixAudioProcessor::currentPresetInfo()
+{
+    applyPendingPresetNameAndFile();
+    return { presetNameValue.toString(), currentPresetFile, currentPresetFileIsPreset };
+}
+
+void VkkorvixAudioProcessor::showPresetInfo (const PresetInfo& info)
+{
+    assignPresetNameAndFile (info.name, info.file, info.fileIsPreset);
+}
+
+void VkkorvixAudioProcessor::assignPresetNameAndFile (const juce::String& name, const juce::String& file, bool fileIsPreset)
 {
     {
         const juce::ScopedLock sl (pendingPresetLock);
@@ -389,7 +405,11 @@ void VkkorvixAudioProcessor::applyPendingPresetNameAndFile()
 std::pair<juce::String, juce::String> VkkorvixAudioProcessor::presetNameAndFileForSaving()
 {
     if (isMessageThreadContext())
+    {
+        // A restore on another thread may have landed since the last poll.
+        applyPendingPresetNameAndFile();
         return { presetNameValue.toString(), currentPresetFile };
+    }
 
     const juce::ScopedLock sl (pendingPresetLock);
 

@@ -61,7 +61,9 @@ public:
     const juce::String getProgramName (int index) override;
     void changeProgramName (int index, const juce::String& newName) override;
 
-    // The state document: host state and preset files.
+    // The state document: host state and preset files. A host's restore (setStateInformation,
+    // on any thread) is the bottom of the undo history; readStateXml applies a document as an
+    // edit (undoable). Both tell the host only the values that change.
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
     std::unique_ptr<juce::XmlElement> createStateXml();
@@ -69,7 +71,8 @@ public:
     void readStateXml (const juce::XmlElement* xml);
 
     /** Message thread (the editor's preset menu): reads a preset file with the safe reader and
-        applies it; the file becomes the current preset file. Returns an empty text on success,
+        applies it as one undo step (an undo puts back every value, the snapshots, the pattern
+        and the preset name and file); the file becomes the current preset file. Returns an empty text on success,
         else why the file was not loaded, as a sentence for the user that does not name the
         file (the state is then left as it was): the reader's reason, or that the document is
         not a preset of this plug-in. */
@@ -81,7 +84,10 @@ public:
 
     /** Sets the preset name, the current preset file and whether that file may be overwritten,
         together, for the message thread and for saves on other threads. The editor's preset
-        commands call it on the message thread after a save, an initialise or a failed load. */
+        commands call it on the message thread after a save, an initialise or a failed load.
+        Inside performAsOneStep (Initialize) the change is part of that undo step; otherwise
+        (a save) the undo history keeps the new name and file, and no undo brings back the
+        old ones. */
     void setPresetNameAndFile (const juce::String& name, const juce::String& file, bool fileIsPreset);
 
     /** The parameter dispatch by id, with a value in the parameter's own range; the constructor
@@ -119,6 +125,8 @@ public:
 
 protected:
     void writeUnitRecord (int pattern, int valueIndex, float plain) noexcept override;
+    PresetInfo currentPresetInfo() override;
+    void showPresetInfo (const PresetInfo& info) override;
 
 private:
     // The listener of every parameter (any thread); the framework calls it, tests may too,
@@ -131,6 +139,8 @@ private:
     void drainIncomingNotes();
     void scheduleNextPoll();
     void applyPendingPresetNameAndFile();
+    void assignPresetNameAndFile (const juce::String& name, const juce::String& file, bool fileIsPreset);
+    void applyStateXml (const juce::XmlElement& xml, bool hostRestore);
 
     std::atomic<int> requestedRoot { 0 };
     std::atomic<int> requestedScale { 0 };

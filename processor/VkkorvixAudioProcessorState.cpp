@@ -71,26 +71,37 @@ std::unique_ptr<juce::XmlElement> VkkorvixAudioProcessor::createStateXml()
 
 void VkkorvixAudioProcessor::readStateXml (const juce::XmlElement* xml)
 {
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateTag))
+    if (xml != nullptr)
+        applyStateXml (*xml, false);
+}
+
+void VkkorvixAudioProcessor::applyStateXml (const juce::XmlElement& xml, bool hostRestore)
+{
+    if (! xml.getTagName().equalsIgnoreCase (stateTag))
         return;
 
     // One restore at a time, in order with every pattern command: while it runs, commands from
     // other threads wait in the model's queue and are carried out after it.
     const VkPatternModel::Scope hold (patternModel, true);
 
-    // The path comes from outside: the editor may overwrite it only if it names a preset file.
-    const auto presetFile = xml->getStringAttribute ("lastPresetFolder");
-    setPresetNameAndFile (xml->getStringAttribute ("presetName"), presetFile, isOverwritablePresetFile (presetFile));
+    // An edit: the step open before ends first when it is due (a host's restore clears it all).
+    if (! hostRestore)
+        noteParameterChange();
 
-    auto attribute = [xml, this] (int index)
+    // The path comes from outside: the editor may overwrite it only if it names a preset file.
+    const PresetInfo preset { xml.getStringAttribute ("presetName"), xml.getStringAttribute ("lastPresetFolder"),
+                              isOverwritablePresetFile (xml.getStringAttribute ("lastPresetFolder")) };
+    assignPresetNameAndFile (preset.name, preset.file, preset.fileIsPreset);
+
+    auto attribute = [&xml, this] (int index)
     {
-        return VkStateValueSanitiser::normalisedAttribute (*xml, parameterIds[index]);
+        return VkStateValueSanitiser::normalisedAttribute (xml, parameterIds[index]);
     };
 
-    // The snapshots, the pattern and its values first, so every pattern record of the unit
-    // plays the document at once and the parameter changes below find them in place.
+    // The whole state at once: every pattern record of the unit plays the document at once,
+    // and the parameters follow, each told only when its value changes.
     VkPatternModel::State restored;
-    const auto* snapshots = xml->getChildByName (snapshotTreeType);
+    const auto* snapshots = xml.getChildByName (snapshotTreeType);
 
     if (snapshots != nullptr)
         restored.rows = snapshotRowsFrom (*snapshots);
@@ -103,14 +114,13 @@ void VkkorvixAudioProcessor::readStateXml (const juce::XmlElement* xml)
     if (auto* patternParam = parameterObjects[(size_t) VkParams::patternSnapshot])
         restored.current = patternFromPlain (patternParam->convertFrom0to1 (attribute (VkParams::patternSnapshot)));
 
-    patternModel.install (restored);
+    for (int slot = 0; slot < VkPatternModel::numSettings; ++slot)
+        restored.settings[(size_t) slot] = snapped (settingIndex (slot), attribute (settingIndex (slot)));
 
-    // Then every parameter, the pattern first, as the host and the undo history see them.
-    setParameterNormalised (VkParams::patternSnapshot, attribute (VkParams::patternSnapshot));
+    installParameters (restored);
 
-    for (int i = 0; i < parameterIds.size(); ++i)
-        if (i != VkParams::patternSnapshot)
-            setParameterNormalised (i, attribute (i));
+    if (hostRestore)
+        restoreIsBaseline ({ patternModel.getState(), preset });
 }
 
 bool VkkorvixAudioProcessor::isOverwritablePresetFile (const juce::String& path)
@@ -132,10 +142,15 @@ juce::String VkkorvixAudioProcessor::loadPresetFile (const juce::File& file)
     if (! result.root->getTagName().equalsIgnoreCase (stateTag))
         return "The file is not a preset of VK-Korvix_free.";
 
-    readStateXml (result.root.get());
+    performAsOneStep ([&]
+    {
+        readStateXml (result.root.get());
 
-    // Set after the restore, which took the path the document carried.
-    setPresetNameAndFile (result.root->getStringAttribute ("presetName"), file.getFullPathName(), isOverwritablePresetFile (file.getFullPathName()));
+        // Set after the document, which carried a path of its own.
+        assignPresetNameAndFile (result.root->getStringAttribute ("presetName"), file.getFullPathName(),
+                                 isOverwritablePresetFile (file.getFullPathName()));
+    });
+
     return {};
 }
 
@@ -173,6 +188,6 @@ void VkkorvixAudioProcessor::setStateInformation (const void* data, int sizeInBy
 
     const auto result = VkStateXmlReader::fromUtf8 (bytes + 8, (size_t) juce::jmin (sizeInBytes - 8, length));
 
-    if (result.succeeded())
-        readStateXml (result.root.get());
+    if (result.succeeded() && result.root != nullptr)
+        applyStateXml (*result.root, true);
 }

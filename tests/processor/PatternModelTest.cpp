@@ -40,8 +40,10 @@ namespace
 
         int selectedPattern() const noexcept override                   { return selected; }
         float parameterValue (int valueIndex) const noexcept override   { return parameters[(size_t) valueIndex]; }
+        float settingValue (int slot) const noexcept override           { return settings[(size_t) slot]; }
 
         Row parameters {};
+        VkPatternModel::Settings settings {};
         VkPatternModel::Rows records {};
         std::array<std::vector<float>, VkPatternModel::numValues> shown;
         std::array<std::atomic<int>, VkPatternModel::numValues> shownCount {};
@@ -94,10 +96,10 @@ TEST (PatternModel, CommandsLeftWhileItIsHeldWaitForNothingAndFollowInOrder)
     EXPECT_EQ (out.records[7][0], 0.75f);
 }
 
-// A select and a value from another thread, against a restore held here: they come after the
-// restore. The changes of the snapshots since the last step was taken are one step, with the
-// model as it was before the first of them; a value alone is no step.
-TEST (PatternModel, InstallIsOneStepAndAStepKeepsTheModelBeforeIt)
+// A restore held here, and another thread's marks of step ends around its select and a setting:
+// each mark keeps the model as it stands once every command given before it is carried out,
+// the restore included, and nothing given after it.
+TEST (PatternModel, AMarkKeepsTheModelAfterTheCommandsBeforeItAndInstallReplacesEverything)
 {
     RecordingOutputs out;
     VkPatternModel model (out, filled (0.5f));
@@ -109,31 +111,44 @@ TEST (PatternModel, InstallIsOneStepAndAStepKeepsTheModelBeforeIt)
 
     restored.live = filled (0.9f);
     restored.current = 2;
+    restored.settings[3] = 0.75f;
 
     model.setValue (3, 0.25f);
 
     {
         const VkPatternModel::Scope hold (model, true);
-        VkPatternModel::State before;
-        EXPECT_FALSE (model.takeStep (before));
+        EXPECT_EQ (model.getNumBoundaries(), 0);
 
-        std::thread host ([&] { model.select (4); });
+        std::thread host ([&] { model.markBoundary(); model.select (4); model.setSetting (1, 0.5f); model.markBoundary(); });
         host.join();
         model.install (restored);
         EXPECT_EQ (model.getState().current, 2);
+        EXPECT_EQ (model.getNumBoundaries(), 0);
     }
 
     const VkPatternModel::Scope hold (model, true);
-    EXPECT_EQ (model.getState().current, 4);
-    EXPECT_EQ (model.getState().rows[2], filled (0.9f));   // the restored values, stored when left
-    EXPECT_EQ (model.getState().live, filled (4.0f / 16.0f));
+    ASSERT_EQ (model.getNumBoundaries(), 2);
 
-    VkPatternModel::State before;
-    ASSERT_TRUE (model.takeStep (before));
-    EXPECT_EQ (before.current, 0);
-    EXPECT_EQ (before.live[3], 0.25f);
-    EXPECT_EQ (before.rows[4], filled (0.5f));
-    EXPECT_FALSE (model.takeStep (before));
+    const auto& first = model.getBoundary (0);
+    EXPECT_EQ (first.current, 2);
+    EXPECT_EQ (first.live, filled (0.9f));
+    EXPECT_EQ (first.settings[3], 0.75f);
+    EXPECT_EQ (first.settings[1], 0.0f);
+
+    const auto& second = model.getBoundary (1);
+    EXPECT_EQ (second.current, 4);
+    EXPECT_EQ (second.rows[2], filled (0.9f));   // the restored values, stored when left
+    EXPECT_EQ (second.live, filled (4.0f / 16.0f));
+    EXPECT_EQ (second.settings[1], 0.5f);
+    EXPECT_EQ (second, model.getState());
+
+    // Kept until cleared; marks beyond the storage are dropped.
+    for (int i = 0; i < VkPatternModel::maxBoundaries + 3; ++i)
+        model.markBoundary();
+
+    EXPECT_EQ (model.getNumBoundaries(), VkPatternModel::maxBoundaries);
+    model.clearBoundaries();
+    EXPECT_EQ (model.getNumBoundaries(), 0);
 }
 
 TEST (PatternModel, AnOverflowingQueueBringsTheModelBackInLineWithTheParameters)

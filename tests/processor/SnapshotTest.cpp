@@ -265,10 +265,33 @@ TEST (Snapshots, UndoGroupsEditsThatFollowWithin50Milliseconds)
         now += 100.0;
         vktest::runMessageLoop (5);
 
-        ASSERT_TRUE (p.undoManager->undo()) << c.gapMs;
+        p.undoStep();
         EXPECT_FLOAT_EQ (value (p, prob), 1.0f) << c.gapMs;
         EXPECT_FLOAT_EQ (value (p, swing), c.firstUndoneToo ? 0.0f : 0.2f) << c.gapMs;
     }
+}
+
+// The history keeps the last 30 steps: 40 edits, each a step of its own, undo back to the 10th.
+TEST (Snapshots, TheHistoryKeepsThirtySteps)
+{
+    VkkorvixAudioProcessor p;
+    double now = 1000.0;
+    p.undoClock = [&now] { return now; };
+
+    for (int i = 1; i <= 40; ++i)
+    {
+        p.setParameterNormalised (swing, (float) i / 40.0f);
+        now += 100.0;
+        p.closeUndoStep();
+    }
+
+    int undone = 0;
+
+    for (; p.undoManager->canUndo() && undone < 100; ++undone)
+        p.undoStep();
+
+    EXPECT_EQ (undone, 30);
+    EXPECT_FLOAT_EQ (value (p, swing), 10.0f / 40.0f);
 }
 
 // A host's pattern change is carried out on the host's thread: the engine, the parameters and
@@ -315,11 +338,11 @@ TEST (Snapshots, TwoInstancesDoNotAffectEachOther)
     EXPECT_EQ (b.engine->getTranspose(), 0);
 }
 
-// When the parameter tree's own timer is the first on the message thread to see a host's
-// pattern change (the processor's poll held up), the change goes into the history with its
-// recall at once, in a step that closes; undo and redo then move the pattern and its values
-// together, and the edit before the change stays a step of its own.
-TEST (Snapshots, APatternChangeTheTreesTimerSeesFirstIsOneClosedStepWithItsRecall)
+// A host's pattern change while the processor's poll is held up (the parameter tree's own timer
+// flushes it meanwhile, which the history does not read) goes into the history with its recall,
+// in a step that closes; undo and redo then move the pattern and its values together, and the
+// edit before the change stays a step of its own.
+TEST (Snapshots, APatternChangeMadeWhileThePollIsHeldUpIsOneClosedStepWithItsRecall)
 {
     VkkorvixAudioProcessor p;
     double now = 1000.0;
@@ -334,10 +357,9 @@ TEST (Snapshots, APatternChangeTheTreesTimerSeesFirstIsOneClosedStepWithItsRecal
 
     const auto index = p.parameters->state.getChildWithProperty ("id", "pattern_snapshot");
     ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return (double) index.getProperty ("value") == 2.0; }));
-    EXPECT_EQ (p.currentPattern, 2);
     now += 100.0;
     p.startTimer (VkkorvixAudioProcessor::pollTimerId, VkkorvixAudioProcessor::pollIntervalMs);
-    vktest::runMessageLoop (5);
+    ASSERT_TRUE (vktest::runMessageLoopUntil ([&] { return p.currentPattern == 2; }));
 
     p.setParameterNormalised (prob, 0.5f);   // on pattern 2, a step of its own
     now += 100.0;

@@ -1,5 +1,10 @@
 // The host chunk of the built plug-in, as a host stores and restores it: the same bytes back
-// from a fresh instance, and broken chunks ignored without harm.
+// from a fresh instance, broken chunks ignored without harm, and what the plug-in reports to the
+// host (audioMasterAutomate) while a chunk is restored.
+//
+// Faults these tests were seen to catch (each put in on purpose, then taken out): every value
+// reported on a restore, changed or not, the pattern twice (a host that records automation took
+// the opening of a session for 58 edits).
 
 #include "VkPluginUnderTest.h"
 
@@ -82,4 +87,56 @@ TEST (StateBlackBox, BrokenChunksChangeNothing)
     for (int i = 0; i < 50; ++i)
         host->processBlock (512);
     EXPECT_FALSE (host->receivedNotes().empty());
+}
+
+// A session's chunk restored through effSetChunk, and the plug-in's own message thread given time
+// afterwards: the chunk of the state the plug-in is in reports nothing to the host; a chunk with
+// edits in two patterns reports each value that changes once, with its new value, and nothing else.
+TEST (StateBlackBox, ARestoreReportsToTheHostOnlyTheValuesItChanges)
+{
+    auto source = vktest::loadPlugin();
+    auto host = vktest::loadPlugin();
+    ASSERT_NE (source, nullptr);
+    ASSERT_NE (host, nullptr);
+
+    const std::pair<int, float> edits[] = { { 30, 2.0f / 11.0f }, { 1, 0.25f }, { 29, 0.5f }, { 30, 6.0f / 11.0f },
+                                            { 2, 0.5f }, { 25, 0.3f }, { 54, 0.4f }, { 57, 3.0f / 17.0f } };
+
+    for (const auto& [index, value] : edits)
+        source->setParameter (index, value);
+
+    std::this_thread::sleep_for (std::chrono::milliseconds (100));
+    const auto session = source->getChunk();
+
+    const auto own = host->getChunk();
+    host->clearReceivedEvents();
+    host->setChunk (own);
+    std::this_thread::sleep_for (std::chrono::milliseconds (200));
+    EXPECT_TRUE (host->receivedAutomation().empty()) << host->receivedAutomation().size() << " values reported";
+
+    const auto before = parameters (*host);
+    host->clearReceivedEvents();
+    host->setChunk (session);
+    std::this_thread::sleep_for (std::chrono::milliseconds (200));
+    const auto after = parameters (*host);
+    EXPECT_EQ (host->getChunk(), session);
+
+    std::vector<int> times (after.size(), 0);
+
+    for (const auto& automation : host->receivedAutomation())
+    {
+        ASSERT_TRUE (automation.index >= 0 && automation.index < (int) after.size()) << automation.index;
+        ++times[(size_t) automation.index];
+        EXPECT_EQ (automation.value, after[(size_t) automation.index]) << automation.index;
+    }
+
+    int changed = 0;
+
+    for (size_t i = 0; i < after.size(); ++i)
+    {
+        changed += before[i] != after[i] ? 1 : 0;
+        EXPECT_EQ (times[i], before[i] != after[i] ? 1 : 0) << "parameter " << i;
+    }
+
+    EXPECT_EQ (changed, 5);   // the pattern, pattern 7's two values, the swing and the clock
 }

@@ -54,3 +54,55 @@ TEST (StateConcurrency, RestoresAgainstQueuedPatternChangesEndAsTheDocument)
     EXPECT_EQ (p.engine->getPatternIndex(), 5);
     EXPECT_EQ (chunkOf (p), chunk);
 }
+
+// A host restoring a session on its thread again and again while the user edits, undoes and
+// redoes on the message thread: nothing breaks meanwhile, and once the last restore has landed no
+// undo goes behind it, however soon it follows.
+TEST (StateConcurrency, UndoAgainstRestoresOnAHostThreadNeverGoesBehindTheLastRestore)
+{
+    VkkorvixAudioProcessor source;
+    makeDistinctState (source, 41);
+    const auto chunk = chunkOf (source);
+
+    VkkorvixAudioProcessor p;
+    std::atomic<bool> done { false };
+
+    std::thread host ([&]
+    {
+        for (int round = 0; round < 100; ++round)
+        {
+            p.setStateInformation (chunk.getData(), (int) chunk.getSize());
+            std::this_thread::sleep_for (std::chrono::microseconds (700));
+        }
+
+        done.store (true);
+    });
+
+    juce::Random r (7);
+
+    while (! done.load())
+    {
+        switch (r.nextInt (5))
+        {
+            case 0:  p.setParameterNormalised (VkParams::patternSnapshot, (float) r.nextInt (12) / 11.0f); break;
+            case 1:  p.undoStep(); break;
+            case 2:  p.redoStep(); break;
+            default: p.setParameterNormalised (1 + r.nextInt (29), r.nextFloat()); break;
+        }
+
+        vktest::runMessageLoop (1);
+    }
+
+    host.join();
+
+    std::thread last ([&] { p.setStateInformation (chunk.getData(), (int) chunk.getSize()); });
+    last.join();
+
+    for (int i = 0; i < 3; ++i)
+        p.undoStep();
+
+    EXPECT_EQ (chunkOf (p), chunk);
+    vktest::runMessageLoop (60);
+    EXPECT_EQ (chunkOf (p), chunk);
+    EXPECT_FALSE (p.undoManager->canUndo());
+}

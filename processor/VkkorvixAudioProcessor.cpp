@@ -60,6 +60,7 @@ VkkorvixAudioProcessor::VkkorvixAudioProcessor()
 
 VkkorvixAudioProcessor::~VkkorvixAudioProcessor()
 {
+    noteWake.setWatching (false);
     stopTimer (0);
     stopTimer (pollTimerId);
 
@@ -297,6 +298,11 @@ void VkkorvixAudioProcessor::scheduleNextPoll()
 
     if (getTimerInterval (pollTimerId) != interval)
         startTimer (pollTimerId, interval);
+
+    // Incoming notes are applied within about a millisecond of their block. The editor's poll is
+    // that quick already; without it, a thread looks for queued notes every millisecond and
+    // brings the next tick forward, but only while notes can come in.
+    noteWake.setWatching (openEditors == 0 && midiInputEnabled.load());
 }
 
 void VkkorvixAudioProcessor::processPendingWork()
@@ -327,6 +333,12 @@ void VkkorvixAudioProcessor::processPendingWork()
 void VkkorvixAudioProcessor::drainIncomingNotes()
 {
     int note = 0;
+
+    // A step that is due closes before the notes change anything. Closed from inside the first
+    // note's change instead, it would write the value that the parameter still holds over the
+    // note's, and the note would be lost.
+    if (! incomingNotes.isEmpty() && undoSteps.closeIfDue())
+        closeUndoStep();
 
     // Oldest first; a note without an entry has no effect. Notes the audio thread adds meanwhile
     // are applied in the same call.

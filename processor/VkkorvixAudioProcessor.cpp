@@ -120,6 +120,9 @@ void VkkorvixAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
         }
     }
 
+    // The thread that wakes the message thread for the notes learns the pace of the blocks.
+    noteWake.blockEnded();
+
     generatedMidi.clear();
 
     if (numSamples > 0)
@@ -300,7 +303,7 @@ void VkkorvixAudioProcessor::scheduleNextPoll()
         startTimer (pollTimerId, interval);
 
     // Incoming notes are applied within about a millisecond of their block. The editor's poll is
-    // that quick already; without it, a thread looks for queued notes every millisecond and
+    // that quick already; without it, a thread looks for queued notes after each block and
     // brings the next tick forward, but only while notes can come in.
     noteWake.setWatching (openEditors == 0 && midiInputEnabled.load());
 }

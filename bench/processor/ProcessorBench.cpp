@@ -89,8 +89,9 @@ namespace
     }
 
     // How long after its block an incoming note takes effect with the editor closed: 50
-    // transpose notes while the processor plays in real time (blocks of 512 at 44.1 kHz), the
-    // message loop on this thread. The figures are the counters, in milliseconds.
+    // transpose notes while the processor plays in real time (512 samples at 44.1 kHz a period,
+    // in one block or in a burst of as many blocks as the argument), the message loop on this
+    // thread. The figures are the counters, in milliseconds.
     void BM_IncomingNoteDelay (benchmark::State& state)
     {
         std::vector<double> delays;
@@ -99,7 +100,7 @@ namespace
         {
             VkkorvixAudioProcessor processor;
             juce::Random random (50);
-            delays = vktest::incomingNoteDelays (processor, 50, random);
+            delays = vktest::incomingNoteDelays (processor, 50, random, (int) state.range (0));
         }
 
         double sum = 0.0;
@@ -116,7 +117,7 @@ namespace
 
 BENCHMARK (BM_ProcessBlock)->Arg (64)->Arg (512);
 BENCHMARK (BM_EmptyProcessor)->Arg (64)->Arg (512);
-BENCHMARK (BM_IncomingNoteDelay)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_IncomingNoteDelay)->Arg (1)->Arg (4)->Iterations (1)->Unit (benchmark::kMillisecond);
 
 int main (int argc, char** argv)
 {

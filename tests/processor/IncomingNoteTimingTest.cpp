@@ -47,15 +47,20 @@ namespace
 
 TEST (IncomingNoteTiming, NotesTakeEffectWithinMillisecondsOfTheirBlockWithTheEditorClosed)
 {
-    CountingProcessor p;
-    juce::Random random (30);
-    const auto delays = vktest::incomingNoteDelays (p, 40, random);
+    // Blocks at a steady pace, and four at once every period.
+    for (const int burst : { 1, 4 })
+    {
+        SCOPED_TRACE ("blocks in bursts of " + std::to_string (burst));
+        CountingProcessor p;
+        juce::Random random (30);
+        const auto delays = vktest::incomingNoteDelays (p, 40, random, burst);
 
-    // A poll every 20 ms alone gives a median near 10 ms; an idle machine about half a
-    // millisecond.
-    EXPECT_LT (vktest::delayQuantile (delays, 0.5), 5.0) << describe (delays);
-    EXPECT_LT (vktest::delayQuantile (delays, 0.9), 15.0) << describe (delays);
-    EXPECT_LT (vktest::delayQuantile (delays, 1.0), 1000.0) << "a note took no effect: " << describe (delays);
+        // A poll every 20 ms alone gives a median near 10 ms; an idle machine about half a
+        // millisecond.
+        EXPECT_LT (vktest::delayQuantile (delays, 0.5), 5.0) << describe (delays);
+        EXPECT_LT (vktest::delayQuantile (delays, 0.9), 15.0) << describe (delays);
+        EXPECT_LT (vktest::delayQuantile (delays, 1.0), 1000.0) << "a note took no effect: " << describe (delays);
+    }
 }
 
 TEST (IncomingNoteTiming, WithoutNotesThePollStaysAtTwentyMillisecondsAndANoteWakesIt)

@@ -27,8 +27,10 @@ namespace vktest
 {
     /** Sends `count` transpose notes to a processor without an editor and returns each one's
         delay in milliseconds, in the order sent (a note that took no effect within a second
-        counts as a second). Message thread. */
-    inline std::vector<double> incomingNoteDelays (VkkorvixAudioProcessor& p, int count, juce::Random& random)
+        counts as a second). With a burst of n, the host plays the 512 samples of each period as
+        n blocks at once, as hosts whose device buffer is larger than their blocks do, and a
+        note comes in any of them. Message thread. */
+    inline std::vector<double> incomingNoteDelays (VkkorvixAudioProcessor& p, int count, juce::Random& random, int burst = 1)
     {
         constexpr int blockSize = 512;
         constexpr double sampleRate = 44100.0;
@@ -61,25 +63,37 @@ namespace vktest
 
         std::thread audio ([&]
         {
-            juce::AudioBuffer<float> buffer (2, blockSize);
+            const int samples = blockSize / burst;
+            juce::AudioBuffer<float> buffer (2, samples);
             juce::MidiBuffer midi;
             midi.ensureSize (1024);
             const auto period = std::chrono::microseconds ((std::int64_t) (blockSize * 1.0e6 / sampleRate));
             auto due = std::chrono::steady_clock::now();
 
-            // One block at the wall clock's pace, with a note or without.
+            // One period at the wall clock's pace, with a note or without; returns when the
+            // block with the note ended.
             const auto play = [&] (int note)
             {
                 std::this_thread::sleep_until (due);
                 due += period;
-                midi.clear();
+                const int noteBlock = random.nextInt (burst);
+                double noteBlockEnd = 0.0;
 
-                if (note > 0)
-                    midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), blockSize / 2);
+                for (int b = 0; b < burst; ++b)
+                {
+                    midi.clear();
 
-                p.processBlock (buffer, midi);
-                head.ppq += blockSize * head.bpm / (60.0 * sampleRate);
-                return juce::Time::getMillisecondCounterHiRes();
+                    if (note > 0 && b == noteBlock)
+                        midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), samples / 2);
+
+                    p.processBlock (buffer, midi);
+                    head.ppq += samples * head.bpm / (60.0 * sampleRate);
+
+                    if (b == noteBlock)
+                        noteBlockEnd = juce::Time::getMillisecondCounterHiRes();
+                }
+
+                return noteBlockEnd;
             };
 
             // The host has played for a moment before the first note.

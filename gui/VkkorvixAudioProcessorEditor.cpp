@@ -92,6 +92,11 @@ VkkorvixAudioProcessorEditor::~VkkorvixAudioProcessorEditor()
     if (openMenus > 0)
         juce::PopupMenu::dismissAllActiveMenus();
 
+    // A press on a combo box starts the framework's drag auto-repeat, a timer that stops itself
+    // 300 ms later; a host that closes the plug-in meanwhile would tear the framework down
+    // with that timer running.
+    juce::Desktop::getInstance().beginDragAutoRepeat (0);
+
     // The dialogs open in the window go now, unanswered, with the interaction that owns them.
     presetCommands.reset();
     interaction.reset();

@@ -62,6 +62,7 @@ VkkorvixAudioProcessor::VkkorvixAudioProcessor()
 
 VkkorvixAudioProcessor::~VkkorvixAudioProcessor()
 {
+    noteWake.setWatching (false);
     stopTimer (0);
     stopTimer (pollTimerId);
 
@@ -120,6 +121,9 @@ void VkkorvixAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
                 incomingNotes.push (data[1]);
         }
     }
+
+    // The thread that wakes the message thread for the notes learns the pace of the blocks.
+    noteWake.blockEnded();
 
     generatedMidi.clear();
 
@@ -290,6 +294,11 @@ void VkkorvixAudioProcessor::scheduleNextPoll()
 
     if (getTimerInterval (pollTimerId) != interval)
         startTimer (pollTimerId, interval);
+
+    // Incoming notes are applied within about a millisecond of their block. The editor's poll is
+    // that quick already; without it, a thread looks for queued notes after each block and
+    // brings the next tick forward, but only while notes can come in.
+    noteWake.setWatching (openEditors == 0 && midiInputEnabled.load());
 }
 
 void VkkorvixAudioProcessor::processPendingWork()
@@ -323,6 +332,12 @@ void VkkorvixAudioProcessor::processPendingWork()
 void VkkorvixAudioProcessor::drainIncomingNotes()
 {
     int note = 0;
+
+    // A step that is due closes before the notes change anything. Closed from inside the first
+    // note's change instead, it would write the value that the parameter still holds over the
+    // note's, and the note would be lost.
+    if (! incomingNotes.isEmpty() && undoSteps.closeIfDue())
+        closeUndoStep();
 
     // Oldest first; a note without an entry has no effect. Notes the audio thread adds meanwhile
     // are applied in the same call.

@@ -4,6 +4,7 @@
 
 #include "PluginSettingState.h"
 #include "VkKorvix_MainEngine.h"
+#include "VkNoteWake.h"
 #include "VkParamBase.h"
 
 #include <atomic>
@@ -21,7 +22,9 @@
     juce::Value to the message thread. A poll on the message thread (every 20 ms, every
     millisecond while the editor is open) applies queued notes oldest first, shows what changed elsewhere, publishes the engine's display values and
     brings the undo history up to date; while an undo step is open it also comes back the moment
-    the step is due to close, 50 ms after the last parameter change (VkUndoSteps). */
+    the step is due to close, 50 ms after the last parameter change (VkUndoSteps). While "Midi
+    Note Input" is on and no editor is open, VkNoteWake brings it forward within about a
+    millisecond of a block that queued notes. */
 class VkkorvixAudioProcessor : public juce::AudioProcessor,
                                public VkParamBase,
                                public PluginSettingState,
@@ -98,8 +101,8 @@ public:
     /** Message thread: does what other threads left for it (queued notes, showing pattern
         changes and scale changes made elsewhere, preset names of a restore, recording changes
         in the undo history and closing its step, the engine's display values). The poll runs it
-        every 20 ms (every millisecond while the editor is open), and at the moment an open undo
-        step is due to close. */
+        every 20 ms (every millisecond while the editor is open), at the moment an open undo
+        step is due to close, and as soon as noteWake sees queued notes. */
     void processPendingWork();
 
     /** Message thread: the editor opened or closed; while one is open the poll runs every
@@ -111,10 +114,10 @@ public:
     static bool wantsStartSync (const juce::PluginHostType& host);
 
     // Other threads cannot wake the message thread (the audio thread may not even post), so it
-    // looks for their work itself: often enough that a note's pattern change is prompt and the
-    // editor's played step moves smoothly, seldom enough that an instance without its editor
-    // costs next to nothing. While the editor is open the user can undo or click within
-    // milliseconds of a change from elsewhere, and the history must have it by then.
+    // looks for their work itself: often enough that the editor's played step moves smoothly,
+    // seldom enough that an instance without its editor costs next to nothing. While the editor
+    // is open the user can undo or click within milliseconds of a change from elsewhere, and the
+    // history must have it by then. Incoming notes have a watch of their own (noteWake).
     static constexpr int pollTimerId = 1;
     static constexpr int pollIntervalMs = 20;
     static constexpr int editorPollIntervalMs = 1;
@@ -122,6 +125,10 @@ public:
 
     std::unique_ptr<VkKorvix_MainEngine> engine;
     bool playHeadHandedOver = false;
+
+    // Runs the poll's tick at once when the audio thread has queued notes (without an editor,
+    // while "Midi Note Input" is on); scheduleNextPoll starts and stops it.
+    VkNoteWake noteWake { incomingNotes, [this] { timerCallback (pollTimerId); } };
 
 protected:
     void writeUnitRecord (int pattern, int valueIndex, float plain) noexcept override;

@@ -1,9 +1,11 @@
 // The cost of the plug-in's audio block over the framework's floor: processBlock of the
 // processor (transport playing, sixteenths at 120 bpm, incoming note-ons now and then) beside
-// an empty processor whose block only clears its audio and MIDI.
+// an empty processor whose block only clears its audio and MIDI; and how soon an incoming note
+// takes effect with the editor closed.
 
 #include "VkkorvixAudioProcessor.h"
 
+#include "VkIncomingNoteDelay.h"
 #include "VkTempFolder.h"
 #include "VkTestPlayHead.h"
 
@@ -85,10 +87,37 @@ namespace
         EmptyProcessor processor;
         runBlocks (state, processor, true);
     }
+
+    // How long after its block an incoming note takes effect with the editor closed: 50
+    // transpose notes while the processor plays in real time (512 samples at 44.1 kHz a period,
+    // in one block or in a burst of as many blocks as the argument), the message loop on this
+    // thread. The figures are the counters, in milliseconds.
+    void BM_IncomingNoteDelay (benchmark::State& state)
+    {
+        std::vector<double> delays;
+
+        for (auto _ : state)
+        {
+            VkkorvixAudioProcessor processor;
+            juce::Random random (50);
+            delays = vktest::incomingNoteDelays (processor, 50, random, (int) state.range (0));
+        }
+
+        double sum = 0.0;
+
+        for (auto d : delays)
+            sum += d;
+
+        state.counters["mean_ms"] = sum / (double) delays.size();
+        state.counters["median_ms"] = vktest::delayQuantile (delays, 0.5);
+        state.counters["p90_ms"] = vktest::delayQuantile (delays, 0.9);
+        state.counters["worst_ms"] = vktest::delayQuantile (delays, 1.0);
+    }
 }
 
 BENCHMARK (BM_ProcessBlock)->Arg (64)->Arg (512);
 BENCHMARK (BM_EmptyProcessor)->Arg (64)->Arg (512);
+BENCHMARK (BM_IncomingNoteDelay)->Arg (1)->Arg (4)->Iterations (1)->Unit (benchmark::kMillisecond);
 
 int main (int argc, char** argv)
 {

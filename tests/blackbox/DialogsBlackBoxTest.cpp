@@ -5,12 +5,14 @@
 //
 // Each run is a host process of its own, so that a crash or a sanitizer report belongs to the
 // run; the framework's assertions (logged in the address build) are read from its output. A
-// dialog must show inside the plug-in's window and leave nothing on the desktop.
+// dialog must show inside the plug-in's window and leave nothing on the desktop. A close right
+// after a click on a combo box must leave no framework timer running either.
 //
 // Faults these tests were seen to catch (each put in on purpose, then taken out): the
 // framework's modal message boxes and file dialog (its wrapper then leaves the editor to the
 // host's effClose: assertions, a use after free in the address build, crashes in the plain
-// one); a dialog as a window of its own; the keyboard focus left on the menu's button.
+// one); a dialog as a window of its own; the keyboard focus left on the menu's button; the drag
+// auto-repeat that a click on a combo box starts, left running when the editor goes.
 
 #include <gtest/gtest.h>
 
@@ -286,4 +288,47 @@ TEST (DialogsBlackBox, TheHostClosesThePlugInWithItsWindowStillOpen)
 
     for (const auto& c : cases)
         runCase (c);
+}
+
+// A press on a combo box starts the framework's drag auto-repeat, a timer that stops itself
+// 300 ms later; the host closes the plug-in (its window first, or the plug-in alone) within
+// 50 ms of the click, so the framework would be torn down with the timer running.
+TEST (DialogsBlackBox, TheHostClosesThePlugInRightAfterAClickOnAComboBox)
+{
+    struct Click { const char* name; std::string steps; };
+    const Click clicks[] = {
+        { "root", "click 493 356" },
+        { "scale", "click 557 356" },
+        { "clock", "click 845 348" },
+        { "the chooser's path box", openMainMenu + "; " + menuItem (2) + "; click 420 69" },
+    };
+
+    const auto work = fs::temp_directory_path() / ("vk-click-close-" + std::to_string (getpid()));
+
+    for (int round = 0; round < 2; ++round)
+    {
+        for (const auto& click : clicks)
+        {
+            for (const bool closeEditorFirst : { true, false })
+            {
+                SCOPED_TRACE (std::string (click.name) + (closeEditorFirst ? "" : ", window still open") + ", round "
+                              + std::to_string (round + 1));
+                fs::remove_all (work);
+                fs::create_directories (work / ".config");
+
+                std::vector<std::string> args { "--editor", "--bars", "0", "--quiet", "--input", "wait 500; " + click.steps };
+
+                if (! closeEditorFirst)
+                    args.push_back ("--keep-editor-open");
+
+                const auto run = runHost (args, { { "HOME", work.string() }, { "XDG_CONFIG_HOME", (work / ".config").string() },
+                                                  { "XDG_DATA_HOME", (work / "data").string() } }, work);
+
+                EXPECT_TRUE (run.exited && run.status == 0) << (run.exited ? "exit status " : "signal ") << run.status << "\n" << run.err;
+                EXPECT_EQ (problemsIn (run.err + run.out), "") << run.err;
+            }
+        }
+    }
+
+    fs::remove_all (work);
 }

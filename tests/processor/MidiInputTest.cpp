@@ -64,6 +64,32 @@ TEST (MidiInput, NotesSwitchPatternsAndTransposeShortlyAfterTheBlock)
     }
 }
 
+TEST (MidiInput, ANoteTakesEffectWhenTheUndoStepBeforeItIsDue)
+{
+    // The poll's tick that finds the note may come at any moment after the last change: before
+    // its undo step is due, or after it is due and not closed yet.
+    for (const int gapMs : { 30, 55, 80 })
+    {
+        vktest::Rig rig;
+        auto& p = *rig.processor;
+        p.setParameterNormalised (midiInput, 1.0f);
+        vktest::runMessageLoop (80);
+
+        for (const int note : { 64, 67 })
+        {
+            rig.block (events ({ juce::MidiMessage::noteOn (1, note, (juce::uint8) 100) }));
+            p.timerCallback (VkkorvixAudioProcessor::pollTimerId);
+            EXPECT_EQ (plain (p, transpose), (float) (note - 60)) << "gap " << gapMs << " ms, note " << note;
+            juce::Thread::sleep (gapMs);
+        }
+
+        // Each note is an undo step of its own once they are more than 50 ms apart.
+        vktest::runMessageLoop (80);
+        p.undoStep();
+        EXPECT_EQ (plain (p, transpose), gapMs > 50 ? 4.0f : 12.0f) << "gap " << gapMs << " ms";
+    }
+}
+
 TEST (MidiInput, NothingIsAppliedWhileTheInputIsOff)
 {
     vktest::Rig rig;

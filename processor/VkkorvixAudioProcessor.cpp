@@ -333,12 +333,6 @@ void VkkorvixAudioProcessor::drainIncomingNotes()
 {
     int note = 0;
 
-    // A step that is due closes before the notes change anything. Closed from inside the first
-    // note's change instead, it would write the value that the parameter still holds over the
-    // note's, and the note would be lost.
-    if (! incomingNotes.isEmpty() && undoSteps.closeIfDue())
-        closeUndoStep();
-
     // Oldest first; a note without an entry has no effect. Notes the audio thread adds meanwhile
     // are applied in the same call.
     while (incomingNotes.pop (note))

@@ -7,68 +7,28 @@
 // parameter changes recorded as an undo step (one click on the undo arrow gave every pattern
 // back its defaults, pattern 1 current); the restore not clearing the history.
 
-#include <gtest/gtest.h>
+#include "VkHostRun.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
     namespace fs = std::filesystem;
+    using hostrun::readFile;
 
-    std::string readFile (const fs::path& file)
-    {
-        std::ifstream in (file, std::ios::binary);
-        std::string data;
-        char buffer[65536];
-
-        while (in.read (buffer, sizeof (buffer)) || in.gcount() > 0)
-            data.append (buffer, (size_t) in.gcount());
-
-        return data;
-    }
-
-    // The host with these arguments; its output, or why it failed.
+    // The host with these arguments; its output, or why it failed: a run fails when it does not
+    // exit cleanly or prints an assertion or a sanitizer's report.
     std::string runHost (const std::vector<std::string>& arguments, const fs::path& work, bool& ok)
     {
-        std::vector<std::string> args { VK_HOST_PATH, VK_PLUGIN_PATH };
-        args.insert (args.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-
-        for (auto& a : args)
-            argv.push_back (a.data());
-
-        argv.push_back (nullptr);
-
-        const auto outFile = work / "host.out";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init (&actions);
-        posix_spawn_file_actions_addopen (&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2 (&actions, 1, 2);
-
-        pid_t pid = 0;
-        const bool started = posix_spawn (&pid, VK_HOST_PATH, &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy (&actions);
-        int status = 0;
-
-        ok = started && waitpid (pid, &status, 0) == pid && WIFEXITED (status) && WEXITSTATUS (status) == 0;
-        const auto output = readFile (outFile);
-
-        // The framework's assertions (logged in the address build) and the sanitizers' reports.
-        for (const auto* sign : { "JUCE Assertion failure", "AddressSanitizer", "LeakSanitizer", "runtime error:" })
-            ok = ok && output.find (sign) == std::string::npos;
-
+        const auto run = hostrun::runHost (arguments, {}, work);
+        const auto output = run.out + run.err;
+        ok = run.exited && run.status == 0 && hostrun::problemsIn (output).empty();
         return output;
     }
 

@@ -17,6 +17,7 @@
 
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"
+#include "UndoTestControls.h"
 
 #include <VkKorvix_SettingPanel_PatternButton.h>
 #include <VkKorvix_SettingPanel_VariousSetting.h>
@@ -108,38 +109,10 @@ namespace
         UndoBench()
         {
             p.undoClock = [this] { return clockMs.load(); };
-            editor.setVisible (true);
-
-            for (auto* c : paneltest::descendants (editor))
-            {
-                if (auto* s = dynamic_cast<VkKorvix_SettingPanel_PatternButton*> (c))
-                    selector = s;
-                else if (auto* k = dynamic_cast<VkRezaSeq_KnobPanel*> (c))
-                    knobs = k;
-                else if (auto* v = dynamic_cast<VkKorvix_SettingPanel_VariousSetting*> (c))
-                    settings = v;
-                else if (auto* m = dynamic_cast<VkRezaSeq_MultiSlider*> (c))
-                    rows[m->columns[0].getComponentID()] = m;
-            }
         }
 
-        juce::Button& button (const juce::String& id)
-        {
-            for (auto* c : paneltest::descendants (editor))
-                if (auto* b = dynamic_cast<juce::Button*> (c); b != nullptr && b->getComponentID() == id)
-                    return *b;
-
-            throw std::runtime_error ("no button " + id.toStdString());
-        }
-
-        // The click is posted, and the pattern selector sets its slider with a posted update:
-        // both have come through, and reached the processor, before this returns.
-        void press (juce::Button& b)
-        {
-            b.triggerClick();
-            paneltest::pumpPending();
-            paneltest::pumpPending();
-        }
+        juce::Button& button (const juce::String& id)  { return controls.button (id); }
+        void press (juce::Button& b)                    { controls.press (b); }
 
         // Lets time pass: the test's clock at once, the message loop for as long in real time.
         void wait (double ms)
@@ -292,10 +265,11 @@ namespace
         VkkorvixAudioProcessor& p = *rig.processor;
         VkkorvixAudioProcessorEditor& editor = rig.open();
         std::atomic<double> clockMs { 1000.0 };
-        VkKorvix_SettingPanel_PatternButton* selector = nullptr;
-        VkRezaSeq_KnobPanel* knobs = nullptr;
-        VkKorvix_SettingPanel_VariousSetting* settings = nullptr;
-        std::map<juce::String, VkRezaSeq_MultiSlider*> rows;
+        undotest::EditorControls controls { editor };
+        VkKorvix_SettingPanel_PatternButton* selector = controls.selector;
+        VkRezaSeq_KnobPanel* knobs = controls.knobs;
+        VkKorvix_SettingPanel_VariousSetting* settings = controls.settings;
+        std::map<juce::String, VkRezaSeq_MultiSlider*>& rows = controls.rows;
         int copied = -1;
     };
 

@@ -14,6 +14,7 @@
 
 #include "EditorTestSupport.h"
 #include "PanelTestSupport.h"
+#include "UndoTestControls.h"
 
 #include <VkMenuItemIds.h>
 #include <VkRezaSeq_KnobPanel.h>
@@ -32,38 +33,8 @@ namespace
     // An editor over a processor, with the controls the tests use.
     struct Bench
     {
-        Bench()
-        {
-            editor.setVisible (true);
-
-            for (auto* c : paneltest::descendants (editor))
-            {
-                if (auto* s = dynamic_cast<VkKorvix_SettingPanel_PatternButton*> (c))
-                    selector = s;
-                else if (auto* k = dynamic_cast<VkRezaSeq_KnobPanel*> (c))
-                    knobs = k;
-                else if (auto* v = dynamic_cast<VkKorvix_SettingPanel_VariousSetting*> (c))
-                    settings = v;
-                else if (auto* m = dynamic_cast<VkRezaSeq_MultiSlider*> (c))
-                    rows[m->columns[0].getComponentID()] = m;
-            }
-        }
-
-        juce::Button& button (const juce::String& id)
-        {
-            for (auto* c : paneltest::descendants (editor))
-                if (auto* b = dynamic_cast<juce::Button*> (c); b != nullptr && b->getComponentID() == id)
-                    return *b;
-
-            throw std::runtime_error ("no button " + id.toStdString());
-        }
-
-        void press (juce::Button& b)
-        {
-            b.triggerClick();
-            paneltest::pumpPending();
-            paneltest::pumpPending();
-        }
+        juce::Button& button (const juce::String& id)  { return controls.button (id); }
+        void press (juce::Button& b)                    { controls.press (b); }
 
         void selectPattern (int pattern)     { press (selector->buttons[(size_t) pattern]); }
         void turnKnob (int knob, int pitch)  { knobs->units[(size_t) knob].knob.setValue (pitch, juce::sendNotificationSync); }
@@ -78,10 +49,11 @@ namespace
         VkkorvixAudioProcessor& p = *rig.processor;
         VkkorvixAudioProcessorEditor& editor = rig.open();
         guitest::FakeInteraction& ui = *rig.interaction;
-        VkKorvix_SettingPanel_PatternButton* selector = nullptr;
-        VkRezaSeq_KnobPanel* knobs = nullptr;
-        VkKorvix_SettingPanel_VariousSetting* settings = nullptr;
-        std::map<juce::String, VkRezaSeq_MultiSlider*> rows;
+        undotest::EditorControls controls { editor };
+        VkKorvix_SettingPanel_PatternButton* selector = controls.selector;
+        VkRezaSeq_KnobPanel* knobs = controls.knobs;
+        VkKorvix_SettingPanel_VariousSetting* settings = controls.settings;
+        std::map<juce::String, VkRezaSeq_MultiSlider*>& rows = controls.rows;
     };
 
     // A preset of another instance: pattern 6 current with its own pitches, pattern 2 edited,

@@ -1,6 +1,7 @@
 #include "VkXmlText.h"
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace

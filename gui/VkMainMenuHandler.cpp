@@ -21,7 +21,6 @@ struct VkMainMenuHandler::Folder
 {
     juce::String name;
     juce::String path;              // as reached, through any links
-    std::string rawPath;            // the same, for the system's calls
     int depth = 0;                  // levels below the preset folder
     bool read = false;
     std::vector<juce::String> presets;  // full paths, in name order
@@ -127,14 +126,13 @@ void VkMainMenuHandler::scan (const juce::String& folderPath)
 
     auto root = std::make_unique<Folder>();
     root->path = juce::File (folderPath).getFullPathName();
-    root->rawPath = root->path.toStdString();
 
     struct stat info {};
 
-    if (::stat (root->rawPath.c_str(), &info) != 0 || ! S_ISDIR (info.st_mode))
+    if (::stat (root->path.toRawUTF8(), &info) != 0 || ! S_ISDIR (info.st_mode))
     {
         // Watched while missing: a step made once it exists scans again.
-        watched.push_back ({ root->rawPath, false, {} });
+        watched.push_back ({ root->path.toStdString(), false, {} });
         return;
     }
 
@@ -149,7 +147,7 @@ void VkMainMenuHandler::scan (const juce::String& folderPath)
         folder.read = true;
         ++counts.folders;
 
-        DIR* dir = ::opendir (folder.rawPath.c_str());
+        DIR* dir = ::opendir (folder.path.toRawUTF8());
 
         // A folder that cannot be opened is listed, empty.
         if (dir == nullptr)
@@ -158,7 +156,7 @@ void VkMainMenuHandler::scan (const juce::String& folderPath)
         const int fd = ::dirfd (dir);
 
         if (::fstat (fd, &info) == 0)
-            watched.push_back ({ folder.rawPath, true, info.st_mtim });
+            watched.push_back ({ folder.path.toStdString(), true, info.st_mtim });
 
         std::vector<juce::String> presetNames, folderNames;
 
@@ -224,7 +222,6 @@ void VkMainMenuHandler::scan (const juce::String& folderPath)
             auto& sub = folder.subFolders[i];
             sub.name = folderNames[i];
             sub.path = childPath (folder.path, folderNames[i]);
-            sub.rawPath = sub.path.toStdString();
             sub.depth = folder.depth + 1;
             queue.push_back (&sub);
         }

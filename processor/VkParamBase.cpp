@@ -400,8 +400,11 @@ bool VkParamBase::takeRestore (bool clearHistory)
     return true;
 }
 
-void VkParamBase::takeBoundaries()
+void VkParamBase::takeInPending()
 {
+    // A restore first: the ends kept before it were cleared with it, those after it build on it.
+    takeRestore (true);
+
     // The preset name and file change only on the message thread, at ends of steps of their
     // own: as they stand now, they stood at these ends.
     for (int i = 0; i < patternModel.getNumBoundaries(); ++i)
@@ -412,8 +415,7 @@ void VkParamBase::takeBoundaries()
 
 void VkParamBase::closeStepHolding()
 {
-    takeRestore (true);
-    takeBoundaries();
+    takeInPending();
     tellShownValues();
     recordStepTo (captureState());
     undoSteps.reset();
@@ -431,8 +433,7 @@ void VkParamBase::recordBoundariesIfFree()
     if (! hold.acquiredHere())
         return;
 
-    takeRestore (true);
-    takeBoundaries();
+    takeInPending();
 }
 
 void VkParamBase::catchUpHistory()
@@ -442,8 +443,7 @@ void VkParamBase::catchUpHistory()
     if (undoManager == nullptr || undoManager->isPerformingUndoRedo())
         return;
 
-    takeRestore (true);
-    takeBoundaries();
+    takeInPending();
     tellShownValues();
     mirrorSnapshots();
 
@@ -479,8 +479,7 @@ void VkParamBase::redoStep()
         return;
 
     const VkPatternModel::Scope hold (patternModel, true);
-    takeRestore (true);
-    takeBoundaries();
+    takeInPending();
     tellShownValues();
 
     // An edit since the last step leaves nothing to redo (closed, it would clear what there
@@ -548,7 +547,7 @@ bool VkParamBase::placeState (const WholeState& state, bool withPreset)
 
     // The listeners' echoes of the values told are no step of their own.
     patternModel.clearBoundaries();
-    baseline = { patternModel.getState(), currentPresetInfo() };
+    baseline = captureState();
     undoSteps.reset();
     return true;
 }

@@ -223,7 +223,7 @@ private:
     WholeState captureState();
     void recordStepTo (const WholeState& end);
     bool takeRestore (bool clearHistory);
-    void takeBoundaries();
+    void takeInPending();   // holding the model: a restore that landed, then the step ends kept since
     void closeStepHolding();
     void recordBoundariesIfFree();
     bool placeState (const WholeState& state, bool withPreset);

@@ -13,12 +13,12 @@
 
     Every change is a small command (select a pattern, a value of the current pattern, another
     parameter's value, a paste, a mark where an undo step ends). Commands are carried out one at
-    a time, in the order they were given, by whichever thread holds the model. A thread that finds the model free takes
-    it and carries out its own command and any that wait; a thread that finds it taken leaves
-    its command in a lock-free queue and returns at once, and the holder carries the command out
-    before it lets go. So a host's audio thread never waits and never allocates here, and a
-    pattern change always stores the values of the pattern actually left and recalls into the
-    pattern actually selected, however the threads interleave.
+    a time, in the order they were given, by whichever thread holds the model. A thread that
+    finds the model free takes it and carries out its own command and any that wait; a thread
+    that finds it taken leaves its command in a lock-free queue and returns at once, and the
+    holder carries the command out before it lets go. So a host's audio thread never waits and
+    never allocates here, and a pattern change always stores the values of the pattern actually
+    left and recalls into the pattern actually selected, however the threads interleave.
 
     Carrying out a command touches only the model, the parameters' values (set silently, as
     atomics) and the unit's records (atomics); it calls into nothing that could block (a mark

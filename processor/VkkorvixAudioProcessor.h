@@ -75,10 +75,10 @@ public:
 
     /** Message thread (the editor's preset menu): reads a preset file with the safe reader and
         applies it as one undo step (an undo puts back every value, the snapshots, the pattern
-        and the preset name and file); the file becomes the current preset file. Returns an empty text on success,
-        else why the file was not loaded, as a sentence for the user that does not name the
-        file (the state is then left as it was): the reader's reason, or that the document is
-        not a preset of this plug-in. */
+        and the preset name and file); the file becomes the current preset file. Returns an
+        empty text on success, else why the file was not loaded, as a sentence for the user
+        that does not name the file (the state is then left as it was): the reader's reason, or
+        that the document is not a preset of this plug-in. */
     juce::String loadPresetFile (const juce::File& file);
 
     /** Whether a file may be overwritten as a preset: an existing regular file with the

@@ -89,8 +89,8 @@ void VkkorvixAudioProcessor::applyStateXml (const juce::XmlElement& xml, bool ho
         noteParameterChange();
 
     // The path comes from outside: the editor may overwrite it only if it names a preset file.
-    const PresetInfo preset { xml.getStringAttribute ("presetName"), xml.getStringAttribute ("lastPresetFolder"),
-                              isOverwritablePresetFile (xml.getStringAttribute ("lastPresetFolder")) };
+    const auto presetFile = xml.getStringAttribute ("lastPresetFolder");
+    const PresetInfo preset { xml.getStringAttribute ("presetName"), presetFile, isOverwritablePresetFile (presetFile) };
     assignPresetNameAndFile (preset.name, preset.file, preset.fileIsPreset);
 
     auto attribute = [&xml, this] (int index)

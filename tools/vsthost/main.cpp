@@ -307,24 +307,26 @@ namespace
             const auto argument = space == std::string::npos ? std::string() : step.substr (space + 1);
             bool done = true;
 
-            if (verb == "click")
+            // The two numbers of "click X Y" and "resize W H".
+            const auto pair = [&] (const char* form, const char* first, const char* second) -> std::pair<int, int>
             {
                 const auto gap = argument.find (' ');
 
                 if (gap == std::string::npos)
-                    fail ("click needs X Y, got '" + step + "'");
+                    fail (verb + " needs " + form + ", got '" + step + "'");
 
-                done = window.click ((int) toNumber (argument.substr (0, gap), "x"), (int) toNumber (argument.substr (gap + 1), "y"));
+                return { (int) toNumber (argument.substr (0, gap), first), (int) toNumber (argument.substr (gap + 1), second) };
+            };
+
+            if (verb == "click")
+            {
+                const auto [x, y] = pair ("X Y", "x", "y");
+                done = window.click (x, y);
             }
             else if (verb == "resize")
             {
-                const auto gap = argument.find (' ');
-
-                if (gap == std::string::npos)
-                    fail ("resize needs W H, got '" + step + "'");
-
-                done = window.resizePluginWindow ((int) toNumber (argument.substr (0, gap), "width"),
-                                                  (int) toNumber (argument.substr (gap + 1), "height"));
+                const auto [width, height] = pair ("W H", "width", "height");
+                done = window.resizePluginWindow (width, height);
                 serveEditorFor (host, window, std::chrono::milliseconds (300));
 
                 const auto shown = window.children();
